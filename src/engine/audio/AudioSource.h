@@ -1,0 +1,36 @@
+#pragma once
+// A player on a game object: one clip at a time with its volume and looping; one-shots play
+// beside it and overlap.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/resources/Resources.h"
+
+namespace eng {
+
+class AudioSource : public Behaviour {
+public:
+    ClipRef clip;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void play();
+    void stop();
+    void playOneShot(const ClipRef& oneShot, float volumeScale = 1.0f);
+    bool isPlaying() const;
+    // The clip that plays now on the main voice, or null.
+    ClipRef playingClip() const { return isPlaying() ? playingClip_ : nullptr; }
+
+    void awake() override;
+    void onDisable() override { stop(); }
+    void onDestroy() override;
+
+private:
+    int voice_ = 0;
+    ClipRef playingClip_;
+    std::vector<int> oneShots_;
+};
+
+}  // namespace eng

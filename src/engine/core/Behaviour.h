@@ -1,0 +1,66 @@
+#pragma once
+// Base of every game class: lifecycle hooks, contact hooks, timed sequences and delayed calls.
+//
+// Hook order (see docs/frame.md): awake and onEnable when the object becomes active for the
+// first time (at creation, or when first activated), start before the first fixedUpdate or
+// update, then fixedUpdate and update every frame; onDisable when the object or the behaviour
+// is switched off, onDestroy once when it is destroyed after having been awake.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+    virtual void onTriggerEnter2D(Collider2D&) {}
+    virtual void onTriggerStay2D(Collider2D&) {}
+    virtual void onTriggerExit2D(Collider2D&) {}
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onCollisionStay2D(const Collision2D&) {}
+    virtual void onCollisionExit2D(const Collision2D&) {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, awake and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Runs the sequence at once up to its first wait; it ends with this object's activity.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+    // Calls fn after `seconds` of game time (at least one frame later), while this lives.
+    void invoke(std::function<void()> fn, float seconds);
+    void cancelInvokes();
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;
+    bool started_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+// Base of everything attached to a game object.
+
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void markDeadFromWorld() { markDead(); }
+    GameObject* owner_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/audio/Audio.h"
+#include "engine/host/HostLink.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : previous_(g_current) {
+    g_current = this;
+    log_.setEcho(options.echoLog);
+    app_.setPlatform(options.platform);
+    prefs_ = options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefs>();
+    resources_ = std::make_unique<Resources>(
+        options.assetDir.empty() ? defaultAssetDir() : std::filesystem::path(options.assetDir), log_);
+    input_ = std::make_unique<Input>();
+    audio_ = std::make_unique<Audio>();
+    host_ = std::make_unique<HostLink>(*this);
+    world_ = std::make_unique<World>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_.reset();
+    world_.reset();
+    ordered_.clear();
+    subsystems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+void Engine::setPrefs(std::unique_ptr<Prefs> prefs) {
+    prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();
+}
+
+void Engine::frame(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    Time& t = time_;
+    t.frameCount_ += 1;
+    t.unscaledDeltaTime_ = static_cast<float>(realSeconds);
+    t.unscaledTime_ += realSeconds;
+    t.deltaTime_ = std::min(static_cast<float>(realSeconds), Time::kMaximumDeltaTime) * t.timeScale_;
+    t.time_ += t.deltaTime_;
+
+    // 1. Input and host messages.
+    input_->beginFrame();
+    host_->deliverMessages();
+    // 2. Scene loads that are due.
+    scenes_->processDue();
+    // 3. Starts.
+    world_->runStarts();
+    // 4. Fixed steps.
+    t.fixedAccumulator_ += t.deltaTime_;
+    const float savedDelta = t.deltaTime_;
+    while (t.fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
+        t.fixedAccumulator_ -= Time::kFixedDeltaTime;
+        t.inFixedStep_ = true;
+        t.deltaTime_ = Time::kFixedDeltaTime;
+        world_->runFixedUpdates();
+        for (auto& s : ordered_) s->fixedStep(Time::kFixedDeltaTime);
+        t.inFixedStep_ = false;
+        t.deltaTime_ = savedDelta;
+    }
+    if (t.fixedAccumulator_ < 0) t.fixedAccumulator_ = 0;
+    // 5. Updates.
+    world_->runUpdates();
+    // 6. Sequences, timed effects, delayed calls.
+    world_->runSequences();
+    for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->advance(t.deltaTime_, t.unscaledDeltaTime_);
+    world_->runDelayedCalls();
+    audio_->advance(t.unscaledDeltaTime_);
+    // 7. Render.
+    if (renderer_) renderer_->render();
+    // 8. Remove what was destroyed.
+    for (auto& s : ordered_) s->collect();
+    world_->collectGarbage();
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#pragma once
+// The engine: its services and the frame. One engine is current at a time; game code reaches
+// its services through the shortcuts at the end of this header.
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace eng {
+
+class SceneManager;
+class Input;
+class Prefs;
+class Resources;
+class Audio;
+class HostLink;
+
+struct EngineOptions {
+    // The preference store; an in-memory one when none is given.
+    std::unique_ptr<Prefs> prefs;
+    // Root of the game's resources; TRAILBLADE_ASSETS or the source tree's assets/ when empty.
+    std::string assetDir;
+    Platform platform = Platform::Desktop;
+    bool echoLog = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool hasCurrent();
+
+    Time& time() { return time_; }
+    Log& log() { return log_; }
+    World& world() { return *world_; }
+    SceneManager& scenes() { return *scenes_; }
+    Input& input() { return *input_; }
+    Prefs& prefs() { return *prefs_; }
+    void setPrefs(std::unique_ptr<Prefs> prefs);
+    Resources& resources() { return *resources_; }
+    Audio& audio() { return *audio_; }
+    HostLink& host() { return *host_; }
+    Application& app() { return app_; }
+
+    template <class S>
+    S& subsystem() {
+        auto it = subsystems_.find(typeid(S));
+        if (it == subsystems_.end()) {
+            auto owned = std::make_unique<S>(*this);
+            S& ref = *owned;
+            subsystems_.emplace(typeid(S), &ref);
+            ordered_.push_back(std::move(owned));
+            return ref;
+        }
+        return *static_cast<S*>(it->second);
+    }
+    template <class S>
+    S* findSubsystem() {
+        auto it = subsystems_.find(typeid(S));
+        return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+    FrameRenderer* renderer() const { return renderer_; }
+
+    // Runs one frame that lasted `realSeconds` of real time (docs/frame.md).
+    void frame(double realSeconds);
+
+private:
+    Engine* previous_;
+    Time time_;
+    Log log_;
+    Application app_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<HostLink> host_;
+    std::unordered_map<std::type_index, Subsystem*> subsystems_;
+    std::vector<std::unique_ptr<Subsystem>> ordered_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneManager> scenes_;
+    FrameRenderer* renderer_ = nullptr;
+};
+
+inline Time& time() { return Engine::current().time(); }
+inline Log& log() { return Engine::current().log(); }
+inline World& world() { return Engine::current().world(); }
+inline SceneManager& scenes() { return Engine::current().scenes(); }
+inline Input& input() { return Engine::current().input(); }
+inline Prefs& prefs() { return Engine::current().prefs(); }
+inline Resources& resources() { return Engine::current().resources(); }
+inline Audio& audio() { return Engine::current().audio(); }
+inline HostLink& host() { return Engine::current().host(); }
+inline Application& app() { return Engine::current().app(); }
+
+// Object helpers in the style game code expects.
+inline GameObject& createObject(std::string name, GameObject* parent = nullptr) {
+    return world().create(std::move(name), parent);
+}
+inline void destroy(GameObject& o) { world().destroy(o); }
+inline void dontDestroyOnLoad(GameObject& o) { world().dontDestroyOnLoad(o); }
+inline void setActive(GameObject* o, bool active) { if (o) o->setActive(active); }
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#pragma once
+// A named object in a scene: tag, active flag, transform, components.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+class Behaviour;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name, int scene);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself and all its parents.
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const;
+    // "Parent/Child/Name" from the scene root.
+    std::string path() const;
+
+    int scene() const { return scene_; }
+    World& world() const { return world_; }
+    bool destroyed() const { return !alive(); }
+
+    template <class T, class... A>
+    T& addComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->gameObject().template getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    void attach(std::unique_ptr<Component> c);
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    int scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// A handle to an engine object that reads as null once the object is destroyed.
+
+#include <memory>
+
+namespace eng {
+
+// Shared by an object and every handle to it; the object clears it when it is destroyed.
+struct Lifetime {
+    bool alive = true;
+};
+
+// Base of everything a Ref can point to: game objects and components.
+class Object {
+public:
+    Object() : lifetime_(std::make_shared<Lifetime>()) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { lifetime_->alive = false; }
+
+    bool alive() const { return lifetime_->alive; }
+    const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
+
+protected:
+    void markDead() { lifetime_->alive = false; }
+
+private:
+    std::shared_ptr<Lifetime> lifetime_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : object_(object), lifetime_(object ? object->lifetime() : nullptr) {}
+    template <class U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return lifetime_ && lifetime_->alive ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* o) const { return get() == o; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    T* object_ = nullptr;
+    std::shared_ptr<Lifetime> lifetime_;
+};
+
+}  // namespace eng

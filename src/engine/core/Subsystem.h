@@ -1,0 +1,25 @@
+#pragma once
+// A part of the engine that takes part in the frame: physics worlds, tweens, audio.
+// Created on first use through Engine::subsystem<T>().
+
+namespace eng {
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    // One fixed step: advance the simulation by dt, then report contacts (frame step 4).
+    virtual void fixedStep(float /*dt*/) {}
+    // After sequences and delayed calls (frame step 6): tweens and other timed effects.
+    virtual void advance(float /*gameDt*/, float /*realDt*/) {}
+    // Before a frame's objects are removed (frame step 8): drop what refers to dead objects.
+    virtual void collect() {}
+};
+
+// Draws the loaded scenes; absent when headless.
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    virtual void render() = 0;
+};
+
+}  // namespace eng

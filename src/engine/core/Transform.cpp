@@ -1,0 +1,82 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+void Transform::touch() {
+    ++version_;
+    for (Transform* c : children_) c->touch();
+}
+
+void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
+void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); touch(); }
+void Transform::setLocalScale(Vec3 s) { localScale_ = s; touch(); }
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ ? eng::scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation() * eng::scale(lossyScale(), local);
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Vec3 s = lossyScale();
+    const Vec3 v = rotation().inverse() * (world - position());
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void Transform::setPosition(Vec3 world) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
+}
+
+void Transform::setRotation(Quat world) {
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+    const Quat q = Quat::euler(eulerDegrees);
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
+    const Vec3 dir = worldTarget - position();
+    if (dir.length() < 1e-6f) return;
+    setRotation(Quat::lookRotation(dir, worldUp));
+}
+
+void Transform::setParent(Transform* parent) {
+    if (parent == parent_ || parent == this) return;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    touch();
+}
+
+Transform* Transform::find(const std::string& childName) const {
+    for (Transform* c : children_)
+        if (c->gameObject().name() == childName) return c;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,121 @@
+#pragma once
+// The live objects of all loaded scenes and their lifecycle: creation, activation, the hooks
+// of the frame, timed sequences, delayed calls and destruction.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+
+namespace eng {
+
+class Engine;
+
+class World {
+public:
+    static constexpr int kNoScene = -1;
+    // Objects that survive scene loads live in this pseudo-scene.
+    static constexpr int kSurvivorScene = -2;
+
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // Creates an active object in the scene being built, else in the active scene.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // onDisable and onDestroy run now, handles read null at once, memory goes at frame end.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void dontDestroyOnLoad(GameObject& object);
+
+    // While a scene is built its objects get no hooks; endBuild wakes the active ones.
+    void beginBuild(int scene);
+    void endBuild();
+    bool building() const { return buildScene_ != kNoScene; }
+    int targetScene() const;
+    void setDefaultScene(int scene) { defaultScene_ = scene; }
+
+    // Queries. Live objects only; creation order.
+    std::vector<GameObject*> objects() const;
+    std::vector<GameObject*> roots(int scene) const;
+    std::vector<GameObject*> sceneObjects(int scene) const;
+    // Active objects only: by name, or by "A/B/C" path from a root.
+    GameObject* find(const std::string& nameOrPath) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (GameObject* o : objects())
+            if (includeInactive || o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* o : objects())
+            if (includeInactive || o->activeInHierarchy())
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    void destroyScene(int scene);
+
+    // Frame steps, called by the engine in the order of docs/frame.md.
+    void runStarts();
+    void runFixedUpdates();
+    void runUpdates();
+    void runSequences();
+    void runDelayedCalls();
+    void collectGarbage();
+
+    // Runs fn as the hook `hook` of c; an exception is logged naming the object, and the frame
+    // goes on. Returns false when fn threw.
+    bool guard(const Component& c, const char* hook, const std::function<void()>& fn);
+
+    // Used by Behaviour and GameObject.
+    void startSequence(Behaviour& owner, Sequence sequence);
+    void stopSequences(const Behaviour& owner);
+    void invoke(Behaviour& owner, std::function<void()> fn, float seconds);
+    void cancelInvokes(const Behaviour& owner);
+    void attached(GameObject& object, Component& component);
+    void activeChanged(GameObject& object, bool wasActiveInHierarchy);
+    void enabledChanged(Behaviour& b);
+
+private:
+    struct Running {
+        Ref<Behaviour> owner;
+        Sequence::Handle handle;
+    };
+    struct Delayed {
+        Ref<Behaviour> owner;
+        std::function<void()> fn;
+        double due;
+        unsigned long notBeforeFrame;
+    };
+
+    void wake(Behaviour& b);
+    void disable(Behaviour& b);
+    void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+    bool resume(Behaviour* owner, Sequence::Handle h);
+    void setScene(GameObject& object, int scene);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Running> sequences_;
+    std::vector<Delayed> delayed_;
+    int buildScene_ = kNoScene;
+    std::size_t buildFirstBehaviour_ = 0;
+    int defaultScene_ = kNoScene;
+    bool garbage_ = false;
+    Sequence::Handle running_;
+    bool runningStopped_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#include "engine/host/HostLink.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/host/ScriptedHost.h"
+#include "engine/reflect/Reflect.h"
+
+namespace eng {
+
+std::string toString(const HostValue& v) {
+    struct Visitor {
+        std::string operator()(std::monostate) const { return ""; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(int i) const { return std::to_string(i); }
+        std::string operator()(const std::string& s) const { return s; }
+    };
+    return std::visit(Visitor{}, v);
+}
+
+HostValue ScriptedHost::call(const std::string& method, const std::vector<HostValue>& args, HostResult result) {
+    HostCall record{method, {}};
+    for (const HostValue& a : args) record.args.push_back(toString(a));
+    calls_.push_back(std::move(record));
+    if (throwing_.count(method)) throw HostError("host method " + method + " failed");
+    const auto it = answers_.find(method);
+    const std::string answer = it == answers_.end() ? "" : it->second;
+    switch (result) {
+        case HostResult::None: return std::monostate{};
+        case HostResult::Bool: return answer == "true" || answer == "True" || answer == "1";
+        case HostResult::Int: return answer.empty() ? 0 : std::atoi(answer.c_str());
+        case HostResult::String: return answer;
+    }
+    return std::monostate{};
+}
+
+HostValue HostLink::call(const std::string& method, const std::vector<HostValue>& args, HostResult result) {
+    if (!api_) throw HostError("no host application to call " + method + " on");
+    return api_->call(method, args, result);
+}
+
+void HostLink::sendMessage(const std::string& object, const std::string& method, std::optional<std::string> arg) {
+    queue_.push_back({object, method, std::move(arg)});
+}
+
+void HostLink::deliverMessages() {
+    const auto messages = std::move(queue_);
+    queue_.clear();
+    World& world = engine_.world();
+    for (const Message& m : messages) {
+        GameObject* target = world.find(m.object);
+        if (!target) {
+            engine_.log().warning("Host message " + m.method + " to \"" + m.object + "\": no such active object");
+            continue;
+        }
+        std::vector<Value> args;
+        if (m.arg) args.push_back(*m.arg);
+        bool handled = false;
+        for (const auto& c : target->components()) {
+            if (!c->alive()) continue;
+            const TypeInfo* t = types().typeOf(*c);
+            const OperationInfo* op = t ? t->operation(m.method) : nullptr;
+            if (!op || op->args.size() != args.size()) continue;
+            handled = true;
+            world.guard(*c, m.method.c_str(), [&] { op->call(c.get(), args); });
+        }
+        if (!handled)
+            engine_.log().warning("Host message " + m.method + " to \"" + m.object + "\": no receiver");
+    }
+}
+
+}  // namespace eng

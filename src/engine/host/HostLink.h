@@ -1,0 +1,44 @@
+#pragma once
+// The engine's side of the host: the host API when there is one, and the messages the host
+// sends to named objects, queued and delivered between frames (also at time scale 0).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+
+namespace eng {
+
+class Engine;
+
+class HostLink {
+public:
+    explicit HostLink(Engine& engine) : engine_(engine) {}
+
+    // None on desktop.
+    HostApi* api() const { return api_.get(); }
+    void setApi(std::unique_ptr<HostApi> api) { api_ = std::move(api); }
+
+    // Throws HostError when there is no host.
+    HostValue call(const std::string& method, const std::vector<HostValue>& args = {},
+                   HostResult result = HostResult::None);
+
+    // From the host: run operation `method` of the object named `object` (may come from
+    // another thread on a device; delivery is always on the main thread).
+    void sendMessage(const std::string& object, const std::string& method, std::optional<std::string> arg = {});
+    // Frame step 1.
+    void deliverMessages();
+
+private:
+    struct Message {
+        std::string object, method;
+        std::optional<std::string> arg;
+    };
+    Engine& engine_;
+    std::unique_ptr<HostApi> api_;
+    std::vector<Message> queue_;
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#include "engine/reflect/EngineTypes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+void registerEngineTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TypeRegistry& t = types();
+    t.add<RectTransform>("RectTransform")
+        .field("anchorMin", &RectTransform::anchorMin)
+        .field("anchorMax", &RectTransform::anchorMax)
+        .field("pivot", &RectTransform::pivot)
+        .field("anchoredPosition", &RectTransform::anchoredPosition)
+        .field("sizeDelta", &RectTransform::sizeDelta);
+    t.add<Canvas>("Canvas")
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &Canvas::sortingOrder);
+    t.add<Text>("Text")
+        .field("text", &Text::text)
+        .field("color", &Text::color)
+        .field("fontSize", &Text::fontSize)
+        .field("alignment", &Text::alignment)
+        .field("richText", &Text::richText)
+        .field("worldSpace", &Text::worldSpace);
+    t.add<Image>("Image")
+        .field("sprite", &Image::sprite)
+        .field("overrideSprite", &Image::overrideSprite)
+        .field("color", &Image::color)
+        .field("cornerRadius", &Image::cornerRadius)
+        .field("raycastTarget", &Image::raycastTarget);
+    t.add<Button>("Button")
+        .field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .field("onPress", &Button::onPress)
+        .field("onRelease", &Button::onRelease)
+        .field("normalColor", &Button::normalColor)
+        .field("pressedColor", &Button::pressedColor)
+        .field("disabledColor", &Button::disabledColor)
+        .op("click", &Button::click);
+    t.add<Slider>("Slider")
+        .field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("value", &Slider::value)
+        .field("interactable", &Slider::interactable)
+        .op("setValue", &Slider::setValue);
+    t.add<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .op("play", &AudioSource::play)
+        .op("stop", &AudioSource::stop)
+        .op("isPlaying", &AudioSource::isPlaying);
+}
+
+}  // namespace eng

@@ -1,0 +1,242 @@
+#pragma once
+// Reflection: each class registers its public fields and operations by name. Scenes set
+// fields and wire buttons through it; the scenario runner and `dump` read it.
+//
+//     types().add<Constant>("Constant")
+//         .field("isTest", &Constant::isTest)
+//         .staticField("instance", &Constant::instance)
+//         .op("changeState", &Constant::changeState);
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/ValueCodec.h"
+
+namespace eng {
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Other;
+    FieldKind elementKind = FieldKind::None;  // for lists
+    bool isStatic = false;
+    std::function<Value(const Component*)> get;
+    std::function<void(Component*, const Value&, const RefResolver&)> set;  // empty: read-only
+};
+
+struct OperationInfo {
+    std::string name;
+    std::vector<FieldKind> args;
+    FieldKind result = FieldKind::None;
+    bool isStatic = false;
+    std::function<Value(Component*, const std::vector<Value>&)> call;
+};
+
+struct TypeInfo {
+    std::string name;       // without namespace: how scenes and scenarios name the class
+    std::string qualified;  // with namespace, for messages
+    std::type_index type = typeid(void);
+    std::function<Component&(GameObject&)> addTo;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(const std::string& n) const;
+    const OperationInfo* operation(const std::string& n) const;
+    bool isInstance(const Component& c) const;
+};
+
+namespace detail {
+template <class A>
+std::decay_t<A> argFromValue(const Value& v) {
+    using D = std::decay_t<A>;
+    D out{};
+    struct NoRefs : RefResolver {
+        GameObject* resolve(const std::string&) const override { return nullptr; }
+    } none;
+    ValueCodec<D>::decode(v, out, none);
+    return out;
+}
+
+template <class R, class Call, class... A, std::size_t... I>
+Value callWith(const Call& call, const std::vector<Value>& args, std::index_sequence<I...>) {
+    if (args.size() != sizeof...(A))
+        throw std::runtime_error("expects " + std::to_string(sizeof...(A)) + " argument(s), got " +
+                                 std::to_string(args.size()));
+    if constexpr (std::is_void_v<R>) {
+        call(argFromValue<A>(args[I])...);
+        return Value();
+    } else {
+        return ValueCodec<std::decay_t<R>>::encode(call(argFromValue<A>(args[I])...));
+    }
+}
+
+template <class R>
+constexpr FieldKind resultKind() {
+    if constexpr (std::is_void_v<R>) return FieldKind::None;
+    else return ValueCodec<std::decay_t<R>>::kind;
+}
+
+template <class M>
+struct MethodTraits;
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...)> { using Result = R; using Args = std::tuple<A...>; };
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const> { using Result = R; using Args = std::tuple<A...>; };
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& field(const std::string& name, M member) {
+        using F = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+        static_assert(ValueCodec<F>::supported, "field type has no ValueCodec");
+        FieldInfo f;
+        f.name = name;
+        f.kind = ValueCodec<F>::kind;
+        if constexpr (ValueCodec<F>::kind == FieldKind::List) f.elementKind = ValueCodec<F>::elementKind;
+        f.get = [member](const Component* c) { return ValueCodec<F>::encode(static_cast<const T*>(c)->*member); };
+        f.set = [member](Component* c, const Value& v, const RefResolver& r) {
+            ValueCodec<F>::decode(v, static_cast<T*>(c)->*member, r);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class F>
+    TypeBuilder& staticField(const std::string& name, F* slot) {
+        static_assert(ValueCodec<F>::supported, "field type has no ValueCodec");
+        FieldInfo f;
+        f.name = name;
+        f.kind = ValueCodec<F>::kind;
+        f.isStatic = true;
+        f.get = [slot](const Component*) { return ValueCodec<F>::encode(*slot); };
+        f.set = [slot](Component*, const Value& v, const RefResolver& r) { ValueCodec<F>::decode(v, *slot, r); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A value computed by a getter; read-only.
+    template <class G>
+    TypeBuilder& property(const std::string& name, G getter) {
+        using F = std::remove_cvref_t<decltype(getter(std::declval<const T&>()))>;
+        FieldInfo f;
+        f.name = name;
+        f.kind = ValueCodec<F>::kind;
+        f.get = [getter](const Component* c) { return ValueCodec<F>::encode(getter(*static_cast<const T*>(c))); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A value behind a getter and a setter (state that lives in a library, such as a mass).
+    template <class G, class S>
+    TypeBuilder& property(const std::string& name, G getter, S setter) {
+        using F = std::remove_cvref_t<decltype(getter(std::declval<const T&>()))>;
+        property(name, getter);
+        info_.fields.back().set = [setter](Component* c, const Value& v, const RefResolver& r) {
+            F x{};
+            ValueCodec<F>::decode(v, x, r);
+            setter(*static_cast<T*>(c), x);
+        };
+        return *this;
+    }
+
+    template <class M>
+    TypeBuilder& op(const std::string& name, M method) {
+        using Traits = detail::MethodTraits<M>;
+        return addOp<typename Traits::Result>(name, method, static_cast<typename Traits::Args*>(nullptr));
+    }
+
+    template <class R, class... A>
+    TypeBuilder& staticOp(const std::string& name, R (*fn)(A...)) {
+        OperationInfo o;
+        o.name = name;
+        o.args = {ValueCodec<std::decay_t<A>>::kind...};
+        o.result = detail::resultKind<R>();
+        o.isStatic = true;
+        o.call = [fn](Component*, const std::vector<Value>& args) {
+            return detail::callWith<R, decltype(fn), A...>(fn, args, std::index_sequence_for<A...>{});
+        };
+        info_.operations.push_back(std::move(o));
+        return *this;
+    }
+
+    // Fields and operations of a registered base class.
+    template <class B>
+    TypeBuilder& inherits();
+
+private:
+    template <class R, class M, class... A>
+    TypeBuilder& addOp(const std::string& name, M method, std::tuple<A...>*) {
+        OperationInfo o;
+        o.name = name;
+        o.args = {ValueCodec<std::decay_t<A>>::kind...};
+        o.result = detail::resultKind<R>();
+        o.call = [method](Component* c, const std::vector<Value>& args) {
+            T* self = static_cast<T*>(c);
+            auto bound = [self, method](auto&&... a) -> decltype(auto) {
+                return (self->*method)(std::forward<decltype(a)>(a)...);
+            };
+            return detail::callWith<R, decltype(bound), A...>(bound, args, std::index_sequence_for<A...>{});
+        };
+        info_.operations.push_back(std::move(o));
+        return *this;
+    }
+
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+    TypeBuilder<T> add(const std::string& name, const std::string& nameSpace = "") {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = name;
+        info->qualified = nameSpace.empty() ? name : nameSpace + "::" + name;
+        info->type = typeid(T);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info->addTo = [](GameObject& o) -> Component& { return o.addComponent<T>(); };
+        TypeInfo& ref = *info;
+        byName_[name] = &ref;
+        byType_[typeid(T)] = &ref;
+        types_.push_back(std::move(info));
+        return TypeBuilder<T>(ref);
+    }
+
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* find(std::type_index type) const;
+    const TypeInfo* typeOf(const Component& c) const { return find(typeid(c)); }
+    const std::vector<std::unique_ptr<TypeInfo>>& all() const { return types_; }
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+// The registry of all classes; filled once at start-up, before the first scene.
+TypeRegistry& types();
+
+template <class T>
+template <class B>
+TypeBuilder<T>& TypeBuilder<T>::inherits() {
+    if (const TypeInfo* base = types().find(typeid(B))) {
+        info_.fields.insert(info_.fields.begin(), base->fields.begin(), base->fields.end());
+        info_.operations.insert(info_.operations.begin(), base->operations.begin(), base->operations.end());
+    }
+    return *this;
+}
+
+// Calls operation `name` (plain-value arguments) on the first component of `o` that has it.
+// Returns false when none has it.
+bool callOperation(GameObject& o, const std::string& name, const std::vector<Value>& args, Value* result = nullptr);
+
+}  // namespace eng

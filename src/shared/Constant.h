@@ -1,0 +1,58 @@
+#pragma once
+// The bridge to the host application: every call the game makes to the host goes through
+// `Constant::instance`. In test mode, or off Android, it answers locally and a rewarded video
+// counts as watched at once.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace eng { class HostApi; }
+
+class Constant : public eng::Behaviour {
+public:
+    static eng::Ref<Constant> instance;
+    // When set (by a scenario or the command line), every bridge created takes this test mode.
+    static std::optional<bool> forcedTestMode;
+
+    bool isTest = true;
+    int nStatus = 0;
+    bool bAdProj = true;
+    bool bReward = true;
+    int nPlan = 0;
+    std::string sChannel = "xiaomi";
+    int nAge = 8;
+    std::shared_ptr<eng::Event<>> rewardEvent;
+
+    void awake() override;
+
+    int getStatus();
+    bool getAdProj();
+    bool getReward();
+    std::string getChannel();
+    std::string getRuanZhu();
+    int getAge();
+    int getPlan();
+    void exit();
+    void moreGame();
+    void clickYS();
+    void clickKF();
+    void showTip(const std::string& s);
+    void wuchu();
+    void changeState(int num);
+    void openVideo(std::function<void()> call);
+    void openNativeIcon() {}
+    void closeNativeIcon() {}
+
+    // The host activity handle: the engine's host API, or none off Android.
+    eng::HostApi* getAndroidJo();
+    void androidJni(const std::string& name);
+
+private:
+    bool onAndroid() const;
+};
