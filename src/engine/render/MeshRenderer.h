@@ -1,0 +1,33 @@
+#pragma once
+// Something drawn in 3D: a lit primitive scaled by the object's transform, or a height grid.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class Primitive { Box = 0, Sphere = 1, Cylinder = 2, Plane = 3, Capsule = 4, Cone = 5, HeightGrid = 6 };
+
+class MeshRenderer : public Behaviour {
+public:
+    Primitive primitive = Primitive::Box;
+    Color color = Color::white();
+    // Shape in the object's own space, before its scale: a unit box/sphere/cylinder by default.
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    // Glows without light (beacons, arrows) instead of being lit.
+    bool unlit = false;
+    bool castShadow = true;
+    // Water and glass.
+    float opacity = 1.0f;
+
+    // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object.
+    int columns = 0;
+    int rows = 0;
+    float cellSize = 1.0f;
+    std::vector<float> heights;
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+// A car on Bullet's raycast vehicle: four wheels with suspension, engine force, brake and
+// steering. Needs a Rigidbody on the same object. It drives only while `controlEnabled` is
+// on; input comes from the keyboard (arrows and WASD) and from TouchControls.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct WheelPose {
+    Vec3 position;
+    Quat rotation;
+    bool grounded = false;
+};
+
+class VehicleController : public Behaviour {
+public:
+    VehicleController();
+    ~VehicleController() override;
+
+    // The control-enable switch.
+    bool controlEnabled = false;
+    bool keyboardInput = true;
+
+    // Wheel layout in the object's own space.
+    float wheelRadius = 0.45f;
+    float wheelWidth = 0.35f;
+    float trackWidth = 1.7f;   // distance between left and right wheels
+    float wheelBase = 2.6f;    // distance between front and rear axles
+    float axleHeight = -0.2f;  // wheel centres below the body's origin
+    float suspensionRest = 0.35f;
+    float suspensionStiffness = 30.0f;
+    float dampingRelaxation = 3.0f;
+    float dampingCompression = 4.4f;
+    float frictionSlip = 2.2f;
+    float rollInfluence = 0.08f;
+
+    float maxEngineForce = 3600.0f;  // newtons at full throttle
+    float maxBrakeForce = 120.0f;
+    float maxSteerAngle = 32.0f;     // degrees
+    float steerSpeed = 3.0f;         // full lock per second
+
+    // Inputs in -1..1 (throttle below 0 reverses), brake 0..1; held until changed.
+    void setTouchInput(float throttle, float steer, float brake);
+    float throttle() const { return throttle_; }
+    float steering() const { return steer_; }
+    float speed() const;  // metres per second along the body's forward axis
+
+    int wheelCount() const;
+    WheelPose wheelPose(int i) const;
+
+    // Process-wide: touch throttle is multiplied by it. 1 at start.
+    static float touchThrottleFactor();
+    static void setTouchThrottleFactor(float f);
+
+    void start() override;
+    void fixedUpdate() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    struct Impl;
+
+private:
+    float touchThrottle_ = 0, touchSteer_ = 0, touchBrake_ = 0;
+    float throttle_ = 0, steer_ = 0, steerAngle_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
