@@ -49,7 +49,23 @@ bool meansNotAStore(int rc) {
 
 std::string describe(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return text + " (code " + std::to_string(rc) + ")";
+    return text + ", code " + std::to_string(rc);
+}
+
+// The integrity check reports one problem per line, and may report a hundred; the log wants a
+// single line a player can paste into a bug report.
+std::string oneLine(const std::string& text) {
+    constexpr std::size_t kMaxLength = 400;
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!out.empty() && out.back() != ' ') out += "; ";
+        } else {
+            out += c;
+        }
+        if (out.size() > kMaxLength) return out.substr(0, kMaxLength) + "...";
+    }
+    return out;
 }
 
 // The first column of the first row of a fixed query.
@@ -311,12 +327,12 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log
     Impl::Attempt first = Impl::attach(path, log);
     if (first.verdict == Impl::Verdict::Store) return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(std::move(first.impl)));
     if (first.verdict == Impl::Verdict::Failed) {
-        log.error("Preferences: cannot open " + path + ": " + first.reason);
+        log.error("Preferences: cannot open " + path + ": " + oneLine(first.reason));
         return nullptr;
     }
 
     // The whole story goes in one line, written once the outcome is known.
-    const std::string what = "Preferences: " + path + " is not a preference store (" + first.reason + ")";
+    const std::string what = "Preferences: " + path + " is not a preference store (" + oneLine(first.reason) + ")";
     std::string movedTo;
     std::string whyNot;
     if (!moveAside(path, movedTo, whyNot)) {
@@ -325,7 +341,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log
     }
     Impl::Attempt fresh = Impl::attach(path, log);
     if (fresh.verdict != Impl::Verdict::Store) {
-        log.error(what + "; moved it to " + movedTo + " but could not start a new store: " + fresh.reason);
+        log.error(what + "; moved it to " + movedTo + " but could not start a new store: " + oneLine(fresh.reason));
         return nullptr;
     }
     log.error(what + "; moved it to " + movedTo + " and started an empty store");
