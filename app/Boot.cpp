@@ -1,0 +1,31 @@
+#include "Boot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "shared/GameTypes.h"
+
+namespace {
+BootOptions gOptions;
+}
+
+void registerAll() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerGameTypes();
+}
+
+const BootOptions& bootOptions() { return gOptions; }
+
+void boot(eng::Engine& engine, const BootOptions& options) {
+    gOptions = options;
+    registerAll();
+    eng::SceneManager& scenes = engine.scenes();
+    // Scenes written as data first; a scene built in code with the same name replaces it.
+    for (const std::string& name : eng::sceneFileNames(engine.resources()))
+        if (!scenes.has(name)) scenes.add(name, [&engine, name] { eng::loadSceneFile(engine, name); });
+    registerGameScenes(scenes);
+    scenes.loadScene(kStartupScene);
+}
