@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 
 namespace eng {
 
