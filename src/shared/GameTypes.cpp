@@ -2,9 +2,13 @@
 
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
+#include "jeep/JeepTypes.h"
 
 void registerGameTypes() {
     eng::registerEngineTypes();
+    registerJeepTypes();
 }
 
-void registerGameScenes(eng::SceneManager&) {}
+void registerGameScenes(eng::SceneManager& scenes) {
+    registerJeepScenes(scenes);
+}

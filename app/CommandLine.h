@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line.
+
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool dev = false;
+    bool trace = false;
+    std::optional<std::string> scenario;    // --scenario FILE
+    std::optional<std::string> dumpScene;   // --dump-scene NAME
+    std::optional<std::string> prefsPath;   // --prefs PATH
+    std::optional<std::string> scene;       // --scene NAME: open the game on this scene
+    std::optional<std::string> screenshot;  // --screenshot FILE: render, write a PNG, exit
+    double after = 1.0;                     // --after SECONDS: game time before the screenshot
+    double frameDt = 1.0 / 60.0;            // --frame-dt SECONDS: headless frame length
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+std::string usageText();
