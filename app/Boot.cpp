@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "shared/GameTypes.h"
+#include "shared/RewardNode.h"
 
 namespace {
 BootOptions gOptions;
@@ -27,5 +28,11 @@ void boot(eng::Engine& engine, const BootOptions& options) {
     for (const std::string& name : eng::sceneFileNames(engine.resources()))
         if (!scenes.has(name)) scenes.add(name, [&engine, name] { eng::loadSceneFile(engine, name); });
     registerGameScenes(scenes);
+    RewardNode::storeResetKeyEnabled = options.dev;
+    if (options.dev) engine.log().info("Developer options on: the Delete key deletes the whole preference store");
+    if (!options.firstScene.empty()) {
+        const std::string first = options.firstScene;
+        scenes.afterFirstSceneLoad([&scenes, first] { scenes.loadScene(first); });
+    }
     scenes.loadScene(kStartupScene);
 }

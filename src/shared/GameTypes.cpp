@@ -3,9 +3,11 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "jeep/JeepTypes.h"
+#include "shared/SharedTypes.h"
 
 void registerGameTypes() {
     eng::registerEngineTypes();
+    registerSharedTypes();
     registerJeepTypes();
 }
 

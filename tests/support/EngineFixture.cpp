@@ -10,6 +10,11 @@ EngineFixture::EngineFixture() {
 
 EngineFixture::~EngineFixture() = default;
 
+void EngineFixture::freshEngine() {
+    engine.reset();
+    engine = std::make_unique<eng::Engine>();
+}
+
 void EngineFixture::frames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine->frame(dt);
 }

@@ -17,6 +17,8 @@ protected:
     EngineFixture();
     ~EngineFixture() override;
 
+    // Replaces the engine with a new one (the old one goes first: one engine is current at a time).
+    void freshEngine();
     // Runs `n` frames of `dt` real seconds each.
     void frames(int n, double dt = kFrame);
     // Runs frames until `seconds` of real time have passed.

@@ -2,6 +2,7 @@
 // A handle to an engine object that reads as null once the object is destroyed.
 
 #include <memory>
+#include <stdexcept>
 
 namespace eng {
 
@@ -28,6 +29,13 @@ private:
     std::shared_ptr<Lifetime> lifetime_;
 };
 
+// What using a null handle throws. The engine catches it around every hook, logs it as an
+// exception line naming the object, and goes on with the frame, instead of crashing.
+class NullReferenceError : public std::runtime_error {
+public:
+    NullReferenceError() : std::runtime_error("null reference: the object is missing or was destroyed") {}
+};
+
 template <class T>
 class Ref {
 public:
@@ -38,14 +46,20 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return lifetime_ && lifetime_->alive ? object_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    T* checked() const {
+        T* p = get();
+        if (!p) throw NullReferenceError();
+        return p;
+    }
+
     T* object_ = nullptr;
     std::shared_ptr<Lifetime> lifetime_;
 };

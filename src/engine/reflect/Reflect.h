@@ -88,6 +88,9 @@ template <class R, class C, class... A>
 struct MethodTraits<R (C::*)(A...)> { using Result = R; using Args = std::tuple<A...>; };
 template <class R, class C, class... A>
 struct MethodTraits<R (C::*)(A...) const> { using Result = R; using Args = std::tuple<A...>; };
+// A free function taking the object first: an operation that adapts a member for scenes.
+template <class R, class C, class... A>
+struct MethodTraits<R (*)(C&, A...)> { using Result = R; using Args = std::tuple<A...>; };
 }  // namespace detail
 
 template <class T>
@@ -183,7 +186,7 @@ private:
         o.call = [method](Component* c, const std::vector<Value>& args) {
             T* self = static_cast<T*>(c);
             auto bound = [self, method](auto&&... a) -> decltype(auto) {
-                return (self->*method)(std::forward<decltype(a)>(a)...);
+                return std::invoke(method, *self, std::forward<decltype(a)>(a)...);
             };
             return detail::callWith<R, decltype(bound), A...>(bound, args, std::index_sequence_for<A...>{});
         };

@@ -1,0 +1,5 @@
+#include "shared/ChangeState_Start.h"
+
+#include "shared/Constant.h"
+
+void ChangeState_Start::start() { Constant::instance->changeState(1); }

@@ -1,0 +1,18 @@
+#pragma once
+// Receives the host's messages. "RewardSuccess" fires the bridge's reward event, which runs
+// the callback of the pending rewarded video. The receiver lives from its first scene to the
+// end of the run.
+//
+// With the developer option on, the Delete key wipes the whole preference store.
+
+#include "engine/core/Behaviour.h"
+
+class RewardNode : public eng::Behaviour {
+public:
+    // Off unless the program runs with the developer option.
+    static bool storeResetKeyEnabled;
+
+    void start() override;
+    void update() override;
+    void RewardSuccess();
+};

@@ -1,0 +1,72 @@
+#include "shared/SharedTypes.h"
+
+#include "engine/reflect/Reflect.h"
+#include "shared/Ads_Reward.h"
+#include "shared/ChangeState.h"
+#include "shared/ChangeState_Start.h"
+#include "shared/Constant.h"
+#include "shared/DataStoreManage.h"
+#include "shared/RewardNode.h"
+
+namespace {
+// Scene bindings and scenarios call a video request with no callback of their own.
+void openVideoWithoutCallback(Constant& c) { c.openVideo(nullptr); }
+}  // namespace
+
+void registerSharedTypes() {
+    eng::TypeRegistry& t = eng::types();
+
+    t.add<Constant>("Constant")
+        .staticField("instance", &Constant::instance)
+        .field("isTest", &Constant::isTest)
+        .field("nStatus", &Constant::nStatus)
+        .field("bAdProj", &Constant::bAdProj)
+        .field("bReward", &Constant::bReward)
+        .field("nPlan", &Constant::nPlan)
+        .field("sChannel", &Constant::sChannel)
+        .field("nAge", &Constant::nAge)
+        .property("rewardListeners", [](const Constant& c) {
+            return c.rewardEvent ? static_cast<int>(c.rewardEvent->runtimeCount() + c.rewardEvent->persistentCount()) : 0;
+        })
+        .op("getStatus", &Constant::getStatus)
+        .op("getAdProj", &Constant::getAdProj)
+        .op("getReward", &Constant::getReward)
+        .op("getChannel", &Constant::getChannel)
+        .op("getRuanZhu", &Constant::getRuanZhu)
+        .op("getAge", &Constant::getAge)
+        .op("getPlan", &Constant::getPlan)
+        .op("exit", &Constant::exit)
+        .op("moreGame", &Constant::moreGame)
+        .op("clickYS", &Constant::clickYS)
+        .op("clickKF", &Constant::clickKF)
+        .op("showTip", &Constant::showTip)
+        .op("wuchu", &Constant::wuchu)
+        .op("changeState", &Constant::changeState)
+        .op("openVideo", &openVideoWithoutCallback)
+        .op("openNativeIcon", &Constant::openNativeIcon)
+        .op("closeNativeIcon", &Constant::closeNativeIcon)
+        .op("androidJni", &Constant::androidJni);
+
+    t.add<RewardNode>("RewardNode").op("RewardSuccess", &RewardNode::RewardSuccess);
+    t.add<ChangeState>("ChangeState").op("ChangeState_", &ChangeState::ChangeState_);
+    t.add<ChangeState_Start>("ChangeState_Start");
+    t.add<Ads_Reward>("Ads_Reward").staticField("Instance", &Ads_Reward::Instance).op("OpenVideo", &Ads_Reward::OpenVideo);
+
+    t.add<DataStoreManage>("DataStoreManage")
+        .staticField("Instance", &DataStoreManage::Instance)
+        .op("SetStringData", &DataStoreManage::SetStringData)
+        .op("SetIntData", &DataStoreManage::SetIntData)
+        .op("SetFloatData", &DataStoreManage::SetFloatData)
+        .op("SetBoolData", &DataStoreManage::SetBoolData)
+        .op("GetStringData", &DataStoreManage::GetStringData)
+        .op("GetIntData", &DataStoreManage::GetIntData)
+        .op("GetFloatData", &DataStoreManage::GetFloatData)
+        .op("GetBoolData", &DataStoreManage::GetBoolData)
+        .op("GetStringData_Auto", &DataStoreManage::GetStringData_Auto)
+        .op("GetIntData_Auto", &DataStoreManage::GetIntData_Auto)
+        .op("GetFloatData_Auto", &DataStoreManage::GetFloatData_Auto)
+        .op("GetBoolData_Auto", &DataStoreManage::GetBoolData_Auto)
+        .op("DataGet_Type", &DataStoreManage::DataGet_Type)
+        .op("DataGet_Auto_Type", &DataStoreManage::DataGet_Auto_Type)
+        .op("DataDeleteAll", &DataStoreManage::DataDeleteAll);
+}
