@@ -247,15 +247,12 @@ void World::startSequence(Behaviour& owner, Sequence sequence) {
 
 // Returns false when the sequence has ended or was stopped; its frame is then destroyed.
 bool World::resume(Behaviour* owner, Sequence::Handle h) {
-    Sequence::Handle outer = running_;
-    const bool outerStopped = runningStopped_;
-    running_ = h;
-    runningStopped_ = false;
+    steps_.push_back({h, false});
     h.promise().wake = {};
     h.resume();
-    const bool stopped = runningStopped_;
-    running_ = outer;
-    runningStopped_ = outerStopped;
+    // Steps nested in this one have come and gone, so this one is last again.
+    const bool stopped = steps_.back().stopped;
+    steps_.pop_back();
     auto& promise = h.promise();
     if (promise.error) {
         std::exception_ptr error = promise.error;
@@ -272,8 +269,10 @@ bool World::resume(Behaviour* owner, Sequence::Handle h) {
 void World::stopSequences(const Behaviour& owner) {
     for (Running& r : sequences_) {
         if (!r.handle || r.owner.get() != &owner) continue;
-        // A sequence cannot destroy its own frame while it runs: it ends when it yields.
-        if (r.handle == running_) runningStopped_ = true;
+        // A sequence in the middle of a step (this one, or one that started it) cannot have its
+        // frame destroyed under it: it ends when its step returns.
+        auto inStep = std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.handle == r.handle; });
+        if (inStep != steps_.end()) inStep->stopped = true;
         else r.handle.destroy();
         r.handle = {};
     }

@@ -114,8 +114,13 @@ private:
     std::size_t buildFirstBehaviour_ = 0;
     int defaultScene_ = kNoScene;
     bool garbage_ = false;
-    Sequence::Handle running_;
-    bool runningStopped_ = false;
+    // Sequences in the middle of a step, innermost last: one may start another, which may stop
+    // the first. A frame on this stack cannot be destroyed until its step returns.
+    struct Step {
+        Sequence::Handle handle;
+        bool stopped;
+    };
+    std::vector<Step> steps_;
 };
 
 }  // namespace eng

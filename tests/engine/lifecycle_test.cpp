@@ -1,0 +1,102 @@
+// The lifecycle of behaviours: which hooks run, when, and in which order.
+
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public ProbeFixture {};
+
+TEST_F(Lifecycle, HooksRunInBehaviourCreationOrderAndStartComesFirst) {
+    Probe& a = probe("A");
+    probe("B");
+    // A second behaviour on A's object is younger than B, so it runs after B.
+    a.gameObject().addComponent<Probe>(journal, "A2");
+    EXPECT_EQ(journal.take(), (Lines{"A.awake", "A.onEnable", "B.awake", "B.onEnable", "A2.awake", "A2.onEnable"}));
+
+    // 1/60 s is less than one fixed step: the first frame has no fixedUpdate.
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"A.start", "B.start", "A2.start", "A.update", "B.update", "A2.update"}));
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"A.fixedUpdate", "B.fixedUpdate", "A2.fixedUpdate", "A.update", "B.update",
+                                     "A2.update"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedDuringUpdateWakesAtOnceAndStartsNextFrame) {
+    probe("A", {{"update", once([&](Probe&) { probe("Late"); })}});
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"A.awake", "A.onEnable", "A.start", "A.update", "Late.awake", "Late.onEnable"}));
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"Late.start", "A.fixedUpdate", "Late.fixedUpdate", "A.update", "Late.update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
+    eng::GameObject& parent = eng::createObject("Parent");
+    parent.setActive(false);
+    eng::GameObject& child = eng::createObject("Child", &parent);
+    child.addComponent<Probe>(journal, "Child");
+    parent.addComponent<Probe>(journal, "Parent");
+    frames(3);
+    EXPECT_TRUE(journal.take().empty());
+
+    // Activation walks the hierarchy from the top; the frame's hooks go by creation order.
+    parent.setActive(true);
+    EXPECT_EQ(journal.take(), (Lines{"Parent.awake", "Parent.onEnable", "Child.awake", "Child.onEnable"}));
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"Child.start", "Parent.start", "Child.fixedUpdate", "Parent.fixedUpdate",
+                                     "Child.update", "Parent.update"}));
+
+    // Later activations only enable: awake and start run once in a behaviour's life.
+    parent.setActive(false);
+    EXPECT_EQ(journal.take(), (Lines{"Parent.onDisable", "Child.onDisable"}));
+    frames(2);
+    EXPECT_TRUE(journal.take().empty());
+    parent.setActive(true);
+    frames(1);
+    EXPECT_EQ(journal.take(), (Lines{"Parent.onEnable", "Child.onEnable", "Child.update", "Parent.update"}));
+}
+
+TEST_F(Lifecycle, ObjectDestroyedInAwakeNeverStartsOrUpdates) {
+    probe("Doomed", {{"awake", [](Probe& self) { eng::destroy(self.gameObject()); }}});
+    frames(3);
+    EXPECT_EQ(journal.take(), (Lines{"Doomed.awake", "Doomed.onDestroy", "Doomed.freed"}));
+}
+
+eng::Sequence tickEveryFrame(Probe& p) {
+    for (;;) {
+        p.note("tick");
+        co_await eng::nextFrame();
+    }
+}
+
+TEST_F(Lifecycle, DestroyEndsHooksAndHandlesAtOnceAndFreesAtFrameEnd) {
+    eng::Ref<Probe> victim;
+    eng::Ref<eng::GameObject> victimObject;
+    bool refNullAtOnce = false;
+    probe("Killer", {{"start", [](Probe& self) { self.startSequence(tickEveryFrame(self)); }},
+                     {"update", [&](Probe&) {
+                          if (engine->time().frameCount() != 2) return;
+                          eng::destroy(victim->gameObject());
+                          refNullAtOnce = !victim && !victimObject;
+                      }}});
+    Probe& v = probe("Victim");
+    eng::createObject("VictimChild", &v.gameObject()).addComponent<Probe>(journal, "VictimChild");
+    victim = &v;
+    victimObject = &v.gameObject();
+    frames(1);
+    journal.take();
+
+    frames(1);
+    EXPECT_TRUE(refNullAtOnce);
+    // The victim was due to update after the killer in this very frame, yet does not; its
+    // memory goes at step 8, after this frame's sequences.
+    EXPECT_EQ(journal.take(), (Lines{"Killer.fixedUpdate", "Victim.fixedUpdate", "VictimChild.fixedUpdate",
+                                     "Killer.update", "Victim.onDisable", "Victim.onDestroy",
+                                     "VictimChild.onDisable", "VictimChild.onDestroy", "Killer.tick",
+                                     "Victim.freed", "VictimChild.freed"}));
+    EXPECT_EQ(engine->world().find("VictimChild"), nullptr);
+    frames(2);
+    EXPECT_EQ(journal.take(), (Lines{"Killer.fixedUpdate", "Killer.update", "Killer.tick", "Killer.fixedUpdate",
+                                     "Killer.update", "Killer.tick"}));
+}
