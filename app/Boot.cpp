@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "shared/GameTypes.h"
+#include "shared/Health.h"
 #include "shared/RewardNode.h"
 
 namespace {
@@ -30,7 +31,10 @@ void boot(eng::Engine& engine, const BootOptions& options) {
     registerGameScenes(scenes);
     RewardNode::storeResetKeyEnabled = options.dev;
     if (options.dev) engine.log().info("Developer options on: the Delete key deletes the whole preference store");
-    if (!options.firstScene.empty()) {
+    if (options.firstScene.empty()) {
+        scenes.afterFirstSceneLoad(&Health::Initialize);
+    } else {
+        // Straight to the chosen scene: the start-up services are up, the notice is skipped.
         const std::string first = options.firstScene;
         scenes.afterFirstSceneLoad([&scenes, first] { scenes.loadScene(first); });
     }

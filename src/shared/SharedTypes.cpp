@@ -6,6 +6,7 @@
 #include "shared/ChangeState_Start.h"
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
+#include "shared/Health.h"
 #include "shared/RewardNode.h"
 
 namespace {
@@ -51,6 +52,12 @@ void registerSharedTypes() {
     t.add<ChangeState>("ChangeState").op("ChangeState_", &ChangeState::ChangeState_);
     t.add<ChangeState_Start>("ChangeState_Start");
     t.add<Ads_Reward>("Ads_Reward").staticField("Instance", &Ads_Reward::Instance).op("OpenVideo", &Ads_Reward::OpenVideo);
+
+    t.add<Health>("Health")
+        .field("health", &Health::health)
+        .field("NextScene", &Health::NextScene)
+        .staticOp("Initialize", &Health::Initialize)
+        .op("DownHealth", &Health::DownHealth);
 
     t.add<DataStoreManage>("DataStoreManage")
         .staticField("Instance", &DataStoreManage::Instance)

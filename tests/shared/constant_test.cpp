@@ -28,7 +28,10 @@ protected:
             host = scripted.get();
             engine->host().setApi(std::move(scripted));
         }
-        bootGame();
+        // A quiet scene of its own, so that the start-up flow does not replace the bridge.
+        engine->scenes().add("BridgeOnly", [] { eng::createObject("Constant").addComponent<Constant>(); });
+        bootGame(BootOptions{false, "BridgeOnly"});
+        frames(1);
         engine->log().clearLines();
         return *Constant::instance;
     }
@@ -178,7 +181,7 @@ TEST_F(ConstantTest, ALaterBridgeStaysIdleUntilTheFirstIsUnloaded) {
     EXPECT_EQ(Constant::instance.get(), &first);
     EXPECT_TRUE(logged("host bridge started"));
 
-    engine->scenes().loadScene("Extra");  // single: the start-up scene and its bridge go
+    engine->scenes().loadScene("Extra");  // single: the first bridge's scene goes
     frames(2);
     ASSERT_TRUE(Constant::instance);
     EXPECT_EQ(Constant::instance->gameObject().name(), "Constant2");
