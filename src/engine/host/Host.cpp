@@ -40,12 +40,16 @@ HostValue HostLink::call(const std::string& method, const std::vector<HostValue>
 }
 
 void HostLink::sendMessage(const std::string& object, const std::string& method, std::optional<std::string> arg) {
+    const std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back({object, method, std::move(arg)});
 }
 
 void HostLink::deliverMessages() {
-    const auto messages = std::move(queue_);
-    queue_.clear();
+    std::vector<Message> messages;
+    {
+        const std::lock_guard<std::mutex> lock(queueMutex_);
+        messages.swap(queue_);
+    }
     World& world = engine_.world();
     for (const Message& m : messages) {
         GameObject* target = world.find(m.object);

@@ -3,6 +3,7 @@
 // sends to named objects, queued and delivered between frames (also at time scale 0).
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ private:
     };
     Engine& engine_;
     std::unique_ptr<HostApi> api_;
+    // sendMessage may be called from the host's own thread.
+    std::mutex queueMutex_;
     std::vector<Message> queue_;
 };
 
