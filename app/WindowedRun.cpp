@@ -1,9 +1,95 @@
 #include "WindowedRun.h"
 
+#include <chrono>
+#include <csignal>
 #include <iostream>
+#include <memory>
+#include <thread>
 
-int runWindowed(const CommandLine&) {
-    std::cerr << "trailblade: this build has no window yet; run it with --headless "
-                 "(for example --headless --scenario FILE).\n";
-    return 2;
+#include "Boot.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/window/EventPump.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void onStopSignal(int) { gStop = 1; }
+
+}  // namespace
+
+int runWindowed(const CommandLine& options) {
+    const bool screenshot = options.screenshot.has_value();
+    eng::WindowOptions wo;
+    // A screenshot is taken as fast as the machine draws, with the game's time in even steps.
+    wo.vsync = !screenshot;
+    std::string error;
+    auto window = eng::Window::open(wo, error);
+    if (!window) {
+        std::cerr << "trailblade: " << error << "\n";
+        return 3;
+    }
+
+    registerAll();
+    eng::EngineOptions eo;
+    eo.echoLog = true;
+    eng::Engine engine(std::move(eo));
+    if (auto store = eng::SqlitePrefs::open(options.prefsPath.value_or(eng::defaultPrefsPath()), engine.log()))
+        engine.setPrefs(std::move(store));
+    if (auto mixer = eng::MixerAudio::open(engine.log())) engine.audio().setBackend(std::move(mixer));
+
+    std::unique_ptr<eng::GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<eng::GlRenderer>(engine, *window);
+    } catch (const std::exception& e) {
+        std::cerr << "trailblade: " << e.what() << " (" << window->glVersion() << ")\n";
+        return 3;
+    }
+    engine.setRenderer(renderer.get());
+    eng::EventPump events(*window, engine.input(), engine.app());
+    boot(engine, BootOptions{options.dev, options.scene.value_or("")});
+
+    gStop = 0;
+    auto previousInt = std::signal(SIGINT, onStopSignal);
+    auto previousTerm = std::signal(SIGTERM, onStopSignal);
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window->refreshPeriod()));
+    auto last = Clock::now();
+    auto next = last + period;
+    int code = 0;
+    while (!engine.app().quitRequested() && !gStop) {
+        if (!events.pump()) break;
+        if (screenshot) {
+            engine.frame(options.frameDt);
+            if (engine.time().time() + 1e-9 >= options.after) {
+                if (!window->saveScreenshot(*options.screenshot, error)) {
+                    std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
+                    code = 1;
+                }
+                break;
+            }
+            window->present();
+            continue;
+        }
+        const auto now = Clock::now();
+        engine.frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window->present();
+        if (!window->vsync()) {
+            // After a stall, pace from now rather than rush to catch up.
+            if (next < Clock::now()) next = Clock::now();
+            std::this_thread::sleep_until(next);
+            next += period;
+        }
+    }
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    engine.setRenderer(nullptr);
+    return code;
 }

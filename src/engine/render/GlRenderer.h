@@ -1,0 +1,70 @@
+#pragma once
+// Draws the loaded scenes into the window each frame (frame step 7): for each camera by depth,
+// the meshes lit by the sun with distance fog towards the sky colour, translucent ones after
+// the opaque ones, vehicle wheels, then sprites by sorting order and texts in the world; then
+// the canvases on top. Also routes the pointer to the UI. Needs the window's GL context.
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Subsystem.h"
+#include "engine/render/UiPointer.h"
+
+namespace eng {
+
+class Engine;
+class Window;
+class Camera;
+class TextureCache;
+class TextRaster;
+class GlProgram;
+class GlMesh;
+struct GlTexture;
+struct Mat4;
+struct Rect;
+struct UiElement;
+
+struct RenderStats {
+    int drawCalls = 0;
+    long triangles = 0;
+};
+
+class GlRenderer : public FrameRenderer {
+public:
+    // Installs the UI's pointer handler on the engine's input; throws when the shaders fail.
+    GlRenderer(Engine& engine, Window& window);
+    ~GlRenderer() override;
+
+    void render() override;
+    const RenderStats& stats() const { return stats_; }
+    UiPointer& pointer() { return pointer_; }
+
+private:
+    struct GridMesh;
+
+    void drawCamera(Camera& camera, bool first);
+    void drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera);
+    void drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera);
+    void drawUi();
+    void drawUiElement(const UiElement& e, const Mat4& screen);
+    void drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bool unlit);
+    void drawQuad(const Mat4& mvp, const GlTexture* texture, Color color, bool flipX = false, bool flipY = false);
+    void drawRoundedRect(const Mat4& screen, const Rect& r, float radius, Color color);
+    void drawTextIn(const Mat4& screen, const Rect& r, const class Text& text, float scale);
+    const GlMesh& gridMesh(const class MeshRenderer& m);
+
+    Engine& engine_;
+    Window& window_;
+    UiPointer pointer_;
+    RenderStats stats_;
+    Vec2 viewport_;
+    std::unique_ptr<GlProgram> meshProgram_, quadProgram_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextRaster> text_;
+    std::map<int, std::unique_ptr<GlMesh>> primitives_;
+    std::map<const MeshRenderer*, std::unique_ptr<GridMesh>> grids_;
+    unsigned quadVao_ = 0, quadVbo_ = 0;
+    unsigned white_ = 0;
+};
+
+}  // namespace eng

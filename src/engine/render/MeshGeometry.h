@@ -1,0 +1,29 @@
+#pragma once
+// Triangle meshes of the primitives, built on the CPU: unit shapes centred on the origin (the
+// mesh renderer's size and centre scale and place them) and height grids.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace eng {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
+struct MeshGeometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+// Box: a cube of side 1. Sphere: diameter 1. Cylinder, capsule: diameter 1 and height 1 along
+// Y. Cone: base of diameter 1 at y = -0.5, tip at y = 0.5. Plane: 1 x 1 in XZ, facing up.
+MeshGeometry buildPrimitive(Primitive primitive, int segments = 24);
+// `columns` x `rows` heights (row-major, row along Z), centred on the origin.
+MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights);
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// Texts drawn into textures with SDL_ttf: UTF-8 with colour runs, wrapped at word gaps (and
+// between any two Chinese characters) to a width, lines aligned left, centre or right. The
+// font is WenQuanYi Micro Hei, which covers Chinese and Latin; $TRAILBLADE_FONT overrides it.
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Math.h"
+#include "engine/render/GlTexture.h"
+#include "engine/ui/Text.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Log;
+
+class TextRaster {
+public:
+    explicit TextRaster(Log& log);
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    // The font file in use; empty when none could be found.
+    const std::string& fontFile() const { return fontFile_; }
+
+    // `text` in `color` (its alpha is left to the drawing) at `pixelSize`, wrapped to
+    // `maxWidth` pixels when that is above 0. Null when there is no font or nothing to draw.
+    const GlTexture* get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth, TextAlign align);
+    void endFrame();
+
+private:
+    struct Entry {
+        GlTexture texture;
+        unsigned long lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, bool, unsigned, int, int, int>;
+
+    TTF_Font* font(int pixelSize);
+
+    Log& log_;
+    bool ready_ = false;
+    std::string fontFile_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<Key, Entry> textures_;
+    unsigned long frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned long kKeepFrames = 180;
+constexpr int kMaxSide = 4096;
+
+bool isSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+// Sizes step by 1/8 of an octave, so a tween or a resize makes few textures.
+int bucket(float pixels) {
+    if (pixels <= 8) return 8;
+    const float step = std::exp2(std::ceil(std::log2(pixels) * 8.0f) / 8.0f);
+    return std::min(kMaxSide, int(std::ceil(step)));
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [key, e] : textures_) destroyTexture(e.texture);
+}
+
+Vec2 TextureCache::naturalSize(const Sprite& sprite) {
+    const std::string file = sprite.file.string();
+    if (auto it = natural_.find(file); it != natural_.end()) return it->second;
+    Vec2 size{sprite.width, sprite.height};
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+        size = {float(s->w), float(s->h)};
+        SDL_FreeSurface(s);
+    }
+    natural_[file] = size;
+    return size;
+}
+
+const GlTexture* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
+    const std::string file = sprite.file.string();
+    if (failed_.count(file)) return nullptr;
+    const bool svg = isSvg(sprite.file);
+    const Key key = svg ? Key{file, bucket(std::fabs(pixels.x)), bucket(std::fabs(pixels.y))} : Key{file, 0, 0};
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        SDL_Surface* surface = nullptr;
+        if (svg) {
+            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
+                SDL_RWclose(rw);
+            }
+        } else {
+            surface = IMG_Load(file.c_str());
+        }
+        if (!surface) {
+            log_.error("Sprite could not be read: " + sprite.path + " (" + IMG_GetError() + ")");
+            failed_[file] = true;
+            return nullptr;
+        }
+        Entry e{uploadSurface(surface), frame_};
+        SDL_FreeSurface(surface);
+        it = textures_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second.texture;
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            destroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#include "engine/render/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+float canvasScale(const Canvas& canvas, Vec2 screen) {
+    const Vec2 ref = canvas.referenceResolution;
+    if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    const float m = std::clamp(canvas.matchWidthOrHeight, 0.0f, 1.0f);
+    const float lw = std::log2(screen.x / ref.x), lh = std::log2(screen.y / ref.y);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+namespace {
+
+void collect(GameObject& o, const Canvas& canvas, const Rect& parent, float scale, std::vector<UiElement>& out) {
+    if (!o.activeSelf()) return;
+    Rect r = parent;
+    // A canvas always covers the screen, as worldRect() has it.
+    if (!o.getComponent<Canvas>())
+        if (const auto* rt = o.getComponent<RectTransform>()) r = rt->layout(parent);
+    out.push_back({&o, &canvas, {r.x * scale, r.y * scale, r.width * scale, r.height * scale}, scale});
+    for (Transform* c : o.transform().children()) collect(c->gameObject(), canvas, r, scale, out);
+}
+
+}  // namespace
+
+std::vector<UiElement> layoutUi(const World& world, Vec2 screen) {
+    std::vector<std::pair<Canvas*, GameObject*>> roots;
+    for (GameObject* o : world.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        Canvas* c = o->getComponent<Canvas>();
+        if (!c || !c->enabled()) continue;
+        // A canvas inside another canvas is laid out as part of its parent's tree.
+        bool nested = false;
+        for (GameObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
+        if (!nested) roots.push_back({c, o});
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    std::vector<UiElement> out;
+    for (auto [canvas, object] : roots) {
+        const float s = canvasScale(*canvas, screen);
+        const Rect full{0, 0, screen.x / s, screen.y / s};
+        collect(*object, *canvas, full, s, out);
+    }
+    return out;
+}
+
+}  // namespace eng

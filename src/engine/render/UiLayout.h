@@ -1,0 +1,30 @@
+#pragma once
+// Where the UI is on screen: each canvas scaled from its reference resolution to the screen,
+// and the visible elements in drawing order (canvases by sorting order, then each tree depth
+// first, children over their parent). Drawing and pointer hit tests both read it.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+class World;
+class GameObject;
+class Canvas;
+
+// The canvas's scale: reference pixels to screen pixels, blending width and height matches
+// geometrically so that a window twice as wide and twice as tall scales by two either way.
+float canvasScale(const Canvas& canvas, Vec2 screen);
+
+struct UiElement {
+    GameObject* object;
+    const Canvas* canvas;
+    Rect screen;  // pixels, origin bottom left
+    float scale;  // reference pixels to screen pixels
+};
+
+std::vector<UiElement> layoutUi(const World& world, Vec2 screen);
+
+}  // namespace eng

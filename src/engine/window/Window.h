@@ -1,0 +1,75 @@
+#pragma once
+// The game's window: SDL2 with an OpenGL ES 3.0 context, resizable, F11 for fullscreen.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+// Pixels read back from the window: RGBA, rows top first.
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    Color at(int x, int y) const {
+        const unsigned char* p = &rgba[(std::size_t(y) * width + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+};
+
+struct WindowOptions {
+    std::string title = "Trailblade";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // Accept SDL's offscreen or dummy video driver when SDL_VIDEODRIVER does not ask for it,
+    // for tools that never show the window.
+    bool allowHeadlessDriver = false;
+};
+
+class Window {
+public:
+    // Opens the window and makes its context current; on failure returns null and says why.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The drawable size in pixels: the size of the framebuffer the renderer draws.
+    Vec2 drawableSize() const;
+    // Drawable pixels per window coordinate (above 1 on high-density screens).
+    float pixelRatio() const;
+    bool fullscreen() const { return fullscreen_; }
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!fullscreen_); }
+    void setVsync(bool on);
+    bool vsync() const { return vsync_; }
+    const std::string& videoDriver() const { return driver_; }
+    const std::string& glVersion() const { return glVersion_; }
+
+    // Seconds between the display's refreshes, for pacing frames when vsync is off.
+    double refreshPeriod() const;
+
+    void present();
+    // What has been drawn since the last present.
+    PixelImage readPixels() const;
+    // Writes what has been drawn since the last present to a PNG file.
+    bool saveScreenshot(const std::string& file, std::string& error) const;
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+    bool vsync_ = false;
+    std::string driver_;
+    std::string glVersion_;
+};
+
+}  // namespace eng

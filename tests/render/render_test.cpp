@@ -1,0 +1,327 @@
+// What the renderer puts on screen: a small scene drawn into a 1280x720 window and read back.
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/Window.h"
+#include "support/EngineFixture.h"
+
+// An engine drawing into a real window (under Xvfb or SDL's offscreen driver) at 1280x720;
+// the tests skip when no window can be opened.
+class RenderFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs one frame and reads what it drew.
+    eng::PixelImage draw();
+    // A canvas object at the reference resolution, and a UI child of `parent`.
+    eng::GameObject& canvas();
+    eng::GameObject& uiElement(eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::GlRenderer> renderer;
+
+private:
+    int shots_ = 0;
+};
+
+// How much two colours differ, 0..3.
+float colourDistance(eng::Color a, eng::Color b);
+// The share of pixels in the rectangle (top-left origin) that differ from `background`.
+float coverage(const eng::PixelImage& img, int x, int y, int w, int h, eng::Color background, float tolerance = 0.15f);
+
+void RenderFixture::SetUp() {
+    // Without a display, SDL's offscreen driver draws through EGL just the same.
+    const char* display = std::getenv("DISPLAY");
+    if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    eng::WindowOptions options;
+    options.vsync = false;
+    std::string error;
+    window = eng::Window::open(options, error);
+    if (!window) GTEST_SKIP() << "no window can be opened here: " << error;
+    renderer = std::make_unique<eng::GlRenderer>(*engine, *window);
+    engine->setRenderer(renderer.get());
+}
+
+void RenderFixture::TearDown() {
+    if (engine) engine->setRenderer(nullptr);
+    renderer.reset();
+    // Objects go before the window's context, while GL can still free what they hold.
+    engine.reset();
+    window.reset();
+}
+
+eng::PixelImage RenderFixture::draw() {
+    engine->frame(kFrame);
+    eng::PixelImage img = window->readPixels();
+    // For a look at what a test saw: TRAILBLADE_TEST_SHOTS=DIR keeps each frame as a PNG.
+    if (const char* dir = std::getenv("TRAILBLADE_TEST_SHOTS"); dir && *dir) {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string error;
+        window->saveScreenshot(std::string(dir) + "/" + info->test_suite_name() + "." + info->name() + "." +
+                                   std::to_string(shots_++) + ".png",
+                               error);
+    }
+    window->present();
+    return img;
+}
+
+eng::GameObject& RenderFixture::canvas() {
+    eng::GameObject& o = engine->world().create("Canvas");
+    o.addComponent<eng::Canvas>();
+    return o;
+}
+
+eng::GameObject& RenderFixture::uiElement(eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::GameObject& o = engine->world().create("Element", &parent);
+    auto& rt = o.addComponent<eng::RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return o;
+}
+
+float colourDistance(eng::Color a, eng::Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+float coverage(const eng::PixelImage& img, int x, int y, int w, int h, eng::Color background, float tolerance) {
+    int differ = 0, total = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            if (i < 0 || j < 0 || i >= img.width || j >= img.height) continue;
+            ++total;
+            if (colourDistance(img.at(i, j), background) > tolerance) ++differ;
+        }
+    return total ? float(differ) / float(total) : 0;
+}
+
+using namespace eng;
+
+namespace {
+
+const Color kSky{0.53f, 0.75f, 0.93f, 1};
+const Color kEmpty{0.12f, 0.13f, 0.15f, 1};  // the window with no camera
+
+Camera& lookingForward(World& world, Vec3 position) {
+    GameObject& o = world.create("Camera");
+    o.transform().setPosition(position);
+    auto& c = o.addComponent<Camera>();
+    c.background = kSky;
+    return c;
+}
+
+MeshRenderer& mesh(World& world, Primitive p, Vec3 position, Vec3 size, Color color) {
+    GameObject& o = world.create("Mesh");
+    o.transform().setPosition(position);
+    auto& m = o.addComponent<MeshRenderer>();
+    m.primitive = p;
+    m.size = size;
+    m.color = color;
+    return m;
+}
+
+}  // namespace
+
+using Render3D = RenderFixture;
+
+TEST_F(Render3D, LitPrimitivesShowTheirColourAndTheSkyAroundThem) {
+    World& w = engine->world();
+    lookingForward(w, {0, 1, -6});
+    w.create("Sun").addComponent<Light>();
+    w.find("Sun")->transform().setEulerAngles({50, 30, 0});
+    mesh(w, Primitive::Box, {-2.5f, 1, 0}, {1.5f, 1.5f, 1.5f}, {0.9f, 0.1f, 0.1f});
+    mesh(w, Primitive::Sphere, {0, 1, 0}, {1.5f, 1.5f, 1.5f}, {0.1f, 0.8f, 0.1f});
+    mesh(w, Primitive::Cylinder, {2.5f, 1, 0}, {1.5f, 1.5f, 1.5f}, {0.1f, 0.2f, 0.9f});
+    const PixelImage img = draw();
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    EXPECT_LT(colourDistance(img.at(5, 5), kSky), 0.03f);
+    // Left to right: red box, green sphere, blue cylinder, each lit but keeping its hue.
+    struct Probe { int x; int channel; };
+    for (Probe p : {Probe{640 - 300, 0}, Probe{640, 1}, Probe{640 + 300, 2}}) {
+        const Color c = img.at(p.x, 360);
+        const float v[3] = {c.r, c.g, c.b};
+        for (int k = 0; k < 3; ++k)
+            if (k != p.channel) EXPECT_GT(v[p.channel], v[k] + 0.2f) << "at x " << p.x;
+    }
+}
+
+TEST_F(Render3D, FogFadesFarThingsIntoTheSky) {
+    struct Case { float z; bool hidden; };
+    for (Case c : {Case{20, false}, Case{200, true}}) {
+        World& w = engine->world();
+        for (GameObject* o : w.objects()) w.destroy(*o);
+        Camera& cam = lookingForward(w, {0, 0, 0});
+        cam.fogStart = 30;
+        cam.fogEnd = 120;
+        mesh(w, Primitive::Box, {0, 0, c.z}, {c.z, c.z, 1}, {0.1f, 0.1f, 0.1f}).unlit = true;
+        const float d = colourDistance(draw().at(640, 360), kSky);
+        if (c.hidden) {
+            EXPECT_LT(d, 0.05f) << "z " << c.z;
+        } else {
+            EXPECT_GT(d, 0.5f) << "z " << c.z;
+        }
+    }
+}
+
+TEST_F(Render3D, WaterShowsWhatLiesBelowIt) {
+    World& w = engine->world();
+    GameObject& camObject = w.create("Camera");
+    camObject.transform().setPosition({0, 6, 0});
+    camObject.transform().setEulerAngles({90, 0, 0});  // straight down
+    camObject.addComponent<Camera>().background = kSky;
+    mesh(w, Primitive::Box, {0, 0, 0}, {2, 1, 2}, {1, 0, 0}).unlit = true;
+    MeshRenderer& water = mesh(w, Primitive::Plane, {0, 1, 0}, {40, 1, 40}, {0, 0.3f, 1});
+    water.unlit = true;
+    water.opacity = 0.5f;
+    const PixelImage img = draw();
+    const Color over = img.at(640, 360), beside = img.at(100, 100);
+    EXPECT_GT(over.r, 0.35f);
+    EXPECT_GT(over.b, 0.35f);
+    EXPECT_LT(beside.r, 0.4f);
+    EXPECT_GT(beside.b, 0.8f);
+}
+
+TEST_F(Render3D, HeightGridIsDrawnFromItsHeights) {
+    World& w = engine->world();
+    GameObject& camObject = w.create("Camera");
+    camObject.transform().setPosition({0, 30, 0});
+    camObject.transform().setEulerAngles({90, 0, 0});
+    camObject.addComponent<Camera>().background = kSky;
+    MeshRenderer& grid = mesh(w, Primitive::HeightGrid, {0, 0, 0}, {1, 1, 1}, {0.4f, 0.6f, 0.2f});
+    grid.columns = 11;
+    grid.rows = 11;
+    grid.cellSize = 1;
+    grid.heights.assign(121, 0.0f);
+    grid.heights[60] = 3;  // a bump in the middle
+    const PixelImage img = draw();
+    // The grid covers the centre (10 x 10 units); the sky shows at the edges.
+    EXPECT_GT(colourDistance(img.at(640, 360), kSky), 0.3f);
+    EXPECT_LT(colourDistance(img.at(20, 360), kSky), 0.03f);
+}
+
+using Render2D = RenderFixture;
+
+TEST_F(Render2D, SpritesFlipTintAndSortByOrder) {
+    World& w = engine->world();
+    Camera& cam = lookingForward(w, {0, 0, -10});
+    cam.orthographic = true;
+    cam.background = kEmpty;
+    SpriteRef arrow = engine->resources().loadSprite("sprites/icons/arrow_left");
+    ASSERT_TRUE(arrow);
+    GameObject& o = w.create("Arrow");
+    o.transform().setLocalScale({3, 3, 1});
+    auto& s = o.addComponent<SpriteRenderer>();
+    s.sprite = arrow;
+    s.color = {1, 0.2f, 0.2f, 1};
+    // The chevron points left: its bright pixels lie further right once flipped.
+    double centroid[2] = {};
+    for (bool flip : {false, true}) {
+        s.flipX = flip;
+        const PixelImage img = draw();
+        double sum = 0, n = 0;
+        for (int y = 160; y < 560; ++y)
+            for (int x = 400; x < 880; ++x) {
+                const Color c = img.at(x, y);
+                if (c.r > 0.8f) {
+                    EXPECT_LT(c.g, 0.4f);  // tinted
+                    sum += x;
+                    n += 1;
+                }
+            }
+        ASSERT_GT(n, 100);
+        centroid[flip] = sum / n;
+    }
+    EXPECT_GT(centroid[1], centroid[0] + 10);
+}
+
+TEST_F(Render2D, HigherSortingOrderDrawsOnTop) {
+    World& w = engine->world();
+    Camera& cam = lookingForward(w, {0, 0, -10});
+    cam.orthographic = true;
+    auto put = [&](const char* path, int order) -> SpriteRenderer& {
+        auto& s = w.create(path).addComponent<SpriteRenderer>();
+        s.sprite = engine->resources().loadSprite(path);
+        s.sortingOrder = order;
+        return s;
+    };
+    SpriteRenderer& coin = put("sprites/icons/coin", 0);
+    SpriteRenderer& block = put("sprites/sword/block", 1);
+    const Color coinYellow{1, 0.82f, 0.4f, 1};
+    EXPECT_GT(colourDistance(draw().at(630, 350), coinYellow), 0.4f);
+    coin.sortingOrder = 2;
+    (void)block;
+    EXPECT_LT(colourDistance(draw().at(630, 350), coinYellow), 0.2f);
+}
+
+using RenderUi = RenderFixture;
+
+TEST_F(RenderUi, AnchoredButtonIsDrawnInsideItsRectangle) {
+    GameObject& root = canvas();
+    // Bottom right corner, 200 px in from the right, 100 px up: x 960..1200, y 580..660 from the top.
+    GameObject& b = uiElement(root, {1, 0}, {-200, 100}, {240, 80});
+    b.addComponent<Image>().sprite = engine->resources().loadSprite("sprites/ui/button_primary");
+    b.addComponent<Button>();
+    const PixelImage img = draw();
+    EXPECT_GT(coverage(img, 970, 590, 220, 60, kEmpty), 0.95f);
+    EXPECT_LT(coverage(img, 700, 560, 240, 120, kEmpty), 0.01f);
+    EXPECT_LT(coverage(img, 960, 470, 240, 100, kEmpty), 0.01f);
+}
+
+TEST_F(RenderUi, ButtonLooksFollowItsState) {
+    GameObject& root = canvas();
+    GameObject& o = uiElement(root, {0.5f, 0.5f}, {0, 0}, {300, 100});
+    o.addComponent<Image>().color = {0.2f, 0.8f, 0.9f, 1};
+    Button& b = o.addComponent<Button>();
+    const Color normal = draw().at(640, 360);
+    b.pointerDown();
+    const Color pressed = draw().at(640, 360);
+    b.pointerUp();
+    b.interactable = false;
+    const Color disabled = draw().at(640, 360);
+    EXPECT_GT(normal.g, pressed.g + 0.1f);
+    EXPECT_LT(colourDistance(disabled, kEmpty), colourDistance(normal, kEmpty) - 0.3f);
+    o.setActive(false);
+    EXPECT_LT(colourDistance(draw().at(640, 360), kEmpty), 0.02f);
+}
+
+TEST_F(RenderUi, ChineseAndTaggedTextIsDrawnInItsRectangle) {
+    GameObject& root = canvas();
+    GameObject& t = uiElement(root, {0.5f, 0.5f}, {0, 100}, {600, 80});  // y 220..300 from the top
+    Text& text = t.addComponent<Text>();
+    text.text = "开始游戏 Start";
+    text.fontSize = 48;
+    GameObject& tagged = uiElement(root, {0.5f, 0.5f}, {0, -100}, {600, 80});  // y 420..500
+    Text& colourful = tagged.addComponent<Text>();
+    colourful.text = "<color=#ff2020>红色</color><color=#20ff20>绿色</color>";
+    colourful.fontSize = 48;
+    const PixelImage img = draw();
+    EXPECT_GT(coverage(img, 340, 220, 600, 80, kEmpty), 0.05f);
+    EXPECT_LT(coverage(img, 0, 0, 1280, 200, kEmpty), 0.001f);
+    EXPECT_LT(coverage(img, 0, 320, 1280, 80, kEmpty), 0.001f);
+    // Red glyphs on the left half of the tagged line, green ones on the right.
+    int red = 0, green = 0;
+    for (int y = 420; y < 500; ++y)
+        for (int x = 340; x < 940; ++x) {
+            const Color c = img.at(x, y);
+            if (c.r > 0.6f && c.g < 0.3f) red += x < 640 ? 1 : -1000;
+            if (c.g > 0.6f && c.r < 0.3f) green += x >= 640 ? 1 : -1000;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(green, 50);
+}
