@@ -100,3 +100,48 @@ TEST_F(Lifecycle, DestroyEndsHooksAndHandlesAtOnceAndFreesAtFrameEnd) {
     EXPECT_EQ(journal.take(), (Lines{"Killer.fixedUpdate", "Killer.update", "Killer.tick", "Killer.fixedUpdate",
                                      "Killer.update", "Killer.tick"}));
 }
+
+TEST_F(Lifecycle, DestroyCalledAgainFromTheHooksOfADestroyRunsEachHookOnce) {
+    using Make = std::function<eng::GameObject&()>;
+    struct Case {
+        const char* name;
+        Make make;  // returns the object the test destroys
+        Lines expected;
+    };
+    auto destroyObject = [](Probe& p) { eng::destroy(p.gameObject()); };
+    auto destroyParent = [](Probe& p) { eng::destroy(*p.gameObject().parent()); };
+    auto destroyItself = [](Probe& p) { p.gameObject().world().destroy(p); };
+    auto parentAndChild = [this](Probe::Action childOnDestroy) -> Probe& {
+        Probe& parent = probe("P");
+        return eng::createObject("C", &parent.gameObject())
+            .addComponent<Probe>(journal, "C", std::map<std::string, Probe::Action>{{"onDestroy", childOnDestroy}});
+    };
+    const Case cases[] = {
+        {"onDisable destroys its object", [&]() -> eng::GameObject& {
+             return probe("A", {{"onDisable", destroyObject}}).gameObject();
+         }, {"A.onDisable", "A.onDestroy"}},
+        {"onDestroy destroys its object", [&]() -> eng::GameObject& {
+             return probe("A", {{"onDestroy", destroyObject}}).gameObject();
+         }, {"A.onDisable", "A.onDestroy"}},
+        {"onDestroy destroys its behaviour", [&]() -> eng::GameObject& {
+             return probe("A", {{"onDestroy", destroyItself}}).gameObject();
+         }, {"A.onDisable", "A.onDestroy"}},
+        {"a child's onDestroy destroys the parent being destroyed", [&]() -> eng::GameObject& {
+             return *parentAndChild(destroyParent).gameObject().parent();
+         }, {"P.onDisable", "P.onDestroy", "C.onDisable", "C.onDestroy"}},
+        {"a destroyed child's onDestroy destroys its parent", [&]() -> eng::GameObject& {
+             return parentAndChild(destroyParent).gameObject();
+         }, {"C.onDisable", "C.onDestroy", "P.onDisable", "P.onDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject& doomed = c.make();
+        frames(1);
+        journal.take();
+        eng::destroy(doomed);
+        EXPECT_EQ(journal.take(), c.expected);
+        frames(1);
+        EXPECT_TRUE(engine->world().objects().empty());
+        journal.take();
+    }
+}

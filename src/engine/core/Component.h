@@ -20,6 +20,7 @@ private:
     friend class World;
     void markDeadFromWorld() { markDead(); }
     GameObject* owner_ = nullptr;
+    bool destroying_ = false;  // its onDisable and onDestroy are under way
 };
 
 }  // namespace eng

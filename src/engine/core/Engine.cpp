@@ -73,7 +73,8 @@ void Engine::frame(double realSeconds) {
         t.inFixedStep_ = true;
         t.deltaTime_ = Time::kFixedDeltaTime;
         world_->runFixedUpdates();
-        for (auto& s : ordered_) s->fixedStep(Time::kFixedDeltaTime);
+        // By index: a contact hook may be the first to use a part, which then joins the list.
+        for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->fixedStep(Time::kFixedDeltaTime);
         t.inFixedStep_ = false;
         t.deltaTime_ = savedDelta;
     }
@@ -88,7 +89,7 @@ void Engine::frame(double realSeconds) {
     // 7. Render.
     if (renderer_) renderer_->render();
     // 8. Remove what was destroyed.
-    for (auto& s : ordered_) s->collect();
+    for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->collect();
     world_->collectGarbage();
 }
 

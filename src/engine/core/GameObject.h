@@ -86,6 +86,7 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     int scene_;
+    bool destroying_ = false;  // the hooks of its destruction are under way
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

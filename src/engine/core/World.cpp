@@ -125,12 +125,18 @@ void World::endBuild() {
     }
 }
 
+// The hooks of a destruction may destroy again (themselves, a parent): what is already being
+// destroyed further up the call is left to that call, so every hook runs once and the nesting ends.
 void World::destroy(GameObject& object) {
-    if (!object.alive()) return;
+    if (!object.alive() || object.destroying_) return;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
+    std::erase_if(subtree, [](const GameObject* o) { return o->destroying_; });
+    for (GameObject* o : subtree) o->destroying_ = true;
     for (GameObject* o : subtree) {
         for (Behaviour* b : o->getComponents<Behaviour>()) {
+            if (b->destroying_) continue;
+            b->destroying_ = true;
             disable(*b);
             cancelInvokes(*b);
             if (b->awoken_) guard(*b, "onDestroy", [&] { b->onDestroy(); });
@@ -145,7 +151,8 @@ void World::destroy(GameObject& object) {
 }
 
 void World::destroy(Component& component) {
-    if (!component.alive()) return;
+    if (!component.alive() || component.destroying_) return;
+    component.destroying_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         disable(*b);
         cancelInvokes(*b);
