@@ -151,10 +151,11 @@ bool valueMatches(const Value& actual, FieldKind kind, const Token& expected, do
         case FieldKind::Int:
         case FieldKind::Enum:
         case FieldKind::Float: {
-            const Value want = parseValue(expected, kind);
-            if (kind == FieldKind::Bool) return actual.is_boolean() && actual == want;
-            if (!actual.is_number()) return false;
-            return std::fabs(actual.get<double>() - want.get<double>()) <= tolerance;
+            if (kind == FieldKind::Bool) return actual.is_boolean() && actual == parseValue(expected, kind);
+            // Any decimal compares with a whole number: `3.0` and `2.9 0.2` match 3.
+            double want = 0;
+            if (!parseNumber(expected.text, want)) throw ScenarioError("\"" + expected.text + "\" is not a number");
+            return actual.is_number() && std::fabs(actual.get<double>() - want) <= tolerance;
         }
         case FieldKind::String:
             if (isNull(expected)) return actual.is_null();

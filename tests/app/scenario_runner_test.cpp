@@ -54,9 +54,10 @@ TEST(ScenarioRunner, LinesThatCannotRunExitTwoWithTheirLine) {
         {"open Nowhere", "lab.scn:1: no scene \"Nowhere\""},
         {"open Lab\nexpect field Nope.x 1", "lab.scn:2: unknown class \"Nope\""},
         {"open Lab\nexpect field ScenarioProbe.nope 1", "lab.scn:2: class ScenarioProbe has no field \"nope\""},
-        {"open Lab\nexpect field ScenarioProbe.clicks many", "lab.scn:2: \"many\" is not a whole number"},
+        {"open Lab\nexpect field ScenarioProbe.clicks many", "lab.scn:2: \"many\" is not a number"},
         {"open Lab\ncall ScenarioProbe.add 1 2", "lab.scn:2: ScenarioProbe.add takes 1 argument(s) (int), got 2"},
         {"open Lab\ncall ScenarioProbe.add one", "lab.scn:2: argument 1 of ScenarioProbe.add"},
+        {"open Lab\nset ScenarioProbe.clicks 1.5", "lab.scn:2: \"1.5\" is not a whole number"},
         {"open Lab\ncall ScenarioProbe.nothing", "lab.scn:2: class ScenarioProbe has no operation \"nothing\""},
         {"open Lab\nset ScenarioProbe.doubleSpeed 1", "lab.scn:2: ScenarioProbe.doubleSpeed is read-only"},
         {"open Lab\nset ScenarioProbe.target Nobody", "lab.scn:2: no object \"Nobody\""},
@@ -160,6 +161,7 @@ TEST(ScenarioRunner, SetsAndComparesValuesOfEveryKind) {
         "expect field ScenarioProbe.holding true\n"
         "set ScenarioProbe.clicks -7\n"
         "expect field ScenarioProbe.clicks -7\n"
+        "expect field ScenarioProbe.clicks -7.2 0.5\n"
         "set ScenarioProbe.speed 2.25\n"
         "expect field ScenarioProbe.speed 2.3 0.1\n"
         "expect field ScenarioProbe.doubleSpeed 4.5\n"
