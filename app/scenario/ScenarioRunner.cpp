@@ -14,6 +14,7 @@
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,13 @@ std::string formatPref(const eng::PrefValue& v) {
     if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
     if (const float* f = std::get_if<float>(&v)) return "float " + formatNumber(*f);
     return "string " + quoteIfNeeded(std::get<std::string>(v));
+}
+
+std::string shownText(const eng::Text& t) {
+    if (!t.richText) return t.text;
+    std::string out;
+    for (const eng::TextRun& run : eng::parseRichText(t.text, t.color, true)) out += run.text;
+    return out;
 }
 
 // What the scenario set up before the engine exists.
@@ -435,9 +443,15 @@ private:
             }
             case Verb::ExpectText:
             case Verb::ExpectTextHas: {
-                const std::string& got = componentOn<eng::Text>(c, c.arg(0), "Text").text;
+                const eng::Text& element = componentOn<eng::Text>(c, c.arg(0), "Text");
+                const std::string& got = element.text;
+                // What the player reads has no colour tags; either form may be expected.
+                const std::string shown = shownText(element);
                 const bool exact = c.verb == Verb::ExpectText;
-                const bool holds = exact ? got == c.arg(1) : got.find(c.arg(1)) != std::string::npos;
+                auto has = [&](const std::string& s) {
+                    return exact ? s == c.arg(1) : s.find(c.arg(1)) != std::string::npos;
+                };
+                const bool holds = has(got) || has(shown);
                 if (!holds)
                     throw ExpectationFailure(std::string(exact ? "text " : "a text containing ") + quoted(c.arg(1)) +
                                                  " on " + c.arg(0),

@@ -26,7 +26,12 @@ TEST(ScenarioRunner, PassingScenarioExitsZeroAndPrintsNothing) {
         "open Lab\n"
         "expect scene Lab   # trailing comment\n"
         "expect text Menu/Title \"Jeep Trail\"\n"
-        "expect text-has Title \"Trail\"\n");
+        "expect text-has Title \"Trail\"\n"
+        // Colour tags: the shown text and the text as written both match.
+        "set Text.text \"Best <color=#ffcc00>12</color> s\"\n"
+        "expect text Title \"Best 12 s\"\n"
+        "expect text Title \"Best <color=#ffcc00>12</color> s\"\n"
+        "expect text-has Title \"t 12 s\"\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "");
 }
