@@ -1,0 +1,20 @@
+#pragma once
+// How the jeep game reaches the host bridge, the ad hook and the free-reward offers. A scene
+// that lacks one of them is mis-built: the call is logged as an error and the game goes on,
+// rather than stopping on a missing object.
+
+#include <functional>
+
+namespace N904 {
+
+// Constant::instance->changeState(state).
+void reportState(int state);
+// Constant::instance->openVideo(onWatched).
+void requestRewardedVideo(std::function<void()> onWatched);
+// Ads_Reward::Instance->OpenVideo(): the ad hook before a restart.
+void openAdHook();
+// FreeGetCar of the free-reward component, when one is loaded: it opens its free-car panel a
+// second later. A run without the rewards subsystem simply has no such offer.
+void offerFreeCar();
+
+}  // namespace N904

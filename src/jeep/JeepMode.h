@@ -1,0 +1,26 @@
+#pragma once
+// The constants that tell the two jeep modes apart. Each twin class of the jeep game is one
+// template over one of these; everything else is shared step for step.
+
+#include "shared/PrefKeys.h"
+
+namespace N904 {
+
+struct JeepMode1 {
+    static constexpr const char* gameplayScene = "KVRT_GameplayJeep1";
+    static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep1";
+    static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep1;
+    static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep1;
+    // Mode 1 offers a skip button on its tutorial; mode 2 closes it from the last page only.
+    static constexpr bool skipTutorialBindable = true;
+};
+
+struct JeepMode2 {
+    static constexpr const char* gameplayScene = "KVRT_GameplayJeep2";
+    static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep2";
+    static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep2;
+    static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep2;
+    static constexpr bool skipTutorialBindable = false;
+};
+
+}  // namespace N904

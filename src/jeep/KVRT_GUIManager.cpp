@@ -1,0 +1,77 @@
+#include "jeep/KVRT_GUIManager.h"
+
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "jeep/JeepHostCalls.h"
+#include "jeep/JeepMode.h"
+#include "jeep/KVRT_SoundManager.h"
+
+namespace N904 {
+
+namespace {
+constexpr int kStateLeftForMenu = 1;
+constexpr int kStateRestarted = 2;
+constexpr int kStatePaused = 5;
+constexpr int kSlotButton = static_cast<int>(KVRT_SoundManager::NameOfSounds::Button);
+constexpr int kSlotGameplayMusic = static_cast<int>(KVRT_SoundManager::NameOfSounds::GamePlayJeep1);
+}  // namespace
+
+void KVRT_GUIManager::start() {
+    InitializePanels();
+    eng::time().setTimeScale(1);
+}
+
+void KVRT_GUIManager::InitializePanels() {
+    eng::audio().setPaused(true);
+    eng::log().info("Timescale 0f in gui manager initializepanels");
+    eng::time().setTimeScale(0);
+    eng::setActive(pausePanel.get(), false);
+}
+
+void KVRT_GUIManager::ShowPausePanel() {
+    reportState(kStatePaused);
+    KVRT_SoundManager::PlaySound(kSlotButton);
+    eng::log().info("Timescale 0f in gui manager showpausepanel");
+    eng::time().setTimeScale(0);
+    eng::audio().setPaused(true);
+    eng::setActive(pausePanel.get(), true);
+}
+
+void KVRT_GUIManager::HidePausePanel() {
+    eng::time().setTimeScale(1);
+    eng::audio().setPaused(false);
+    eng::setActive(pausePanel.get(), false);
+}
+
+void KVRT_GUIManager::HideTipsPanel() {
+    KVRT_SoundManager::PlaySound(kSlotButton);
+    eng::time().setTimeScale(1);
+    eng::audio().setPaused(false);
+    eng::setActive(tipsPanel.get(), false);
+    KVRT_SoundManager::PlaySound(kSlotGameplayMusic);
+}
+
+void KVRT_GUIManager::GotoHomeMenu() {
+    reportState(kStateLeftForMenu);
+    eng::scenes().loadSceneAsync("KVRT_MainMenu");
+}
+
+void KVRT_GUIManager::RestartLevel() {
+    reportState(kStateRestarted);
+    KVRT_SoundManager::PlaySound(kSlotButton);
+    eng::scenes().loadScene(eng::scenes().activeScene().name);
+}
+
+void KVRT_GUIManager::GoToNextLevel() {
+    KVRT_SoundManager::PlaySound(kSlotButton);
+    // Like the level controller's next-level way: the player picks the next level on the
+    // selection screen of the mode, which is told by the gameplay scene that is playing.
+    reportState(kStatePaused);
+    const bool mode2 = eng::scenes().activeScene().name == JeepMode2::gameplayScene;
+    eng::scenes().loadSceneAsync(mode2 ? JeepMode2::levelSelectionScene : JeepMode1::levelSelectionScene);
+}
+
+}  // namespace N904

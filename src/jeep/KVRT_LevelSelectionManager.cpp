@@ -1,0 +1,71 @@
+#include "jeep/KVRT_LevelSelectionManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "jeep/KVRT_SoundManager.h"
+#include "shared/Ads_Reward.h"
+#include "shared/Constant.h"
+
+namespace N904 {
+
+namespace {
+using Slot = KVRT_SoundManager::NameOfSounds;
+void play(Slot s) { KVRT_SoundManager::PlaySound(static_cast<int>(s)); }
+void setInteractable(eng::Button* b, bool on) {
+    if (b) b->interactable = on;
+}
+}  // namespace
+
+template <class Mode>
+void KVRT_LevelSelectionManager<Mode>::start() {
+    eng::time().setTimeScale(1);
+    eng::audio().setPaused(false);
+    play(Slot::JeepSelection);
+    eng::setActive(loadingScreen.get(), false);
+    InactiveAllButtons();
+    CheckUnlockedLevels();
+}
+
+template <class Mode>
+void KVRT_LevelSelectionManager<Mode>::InactiveAllButtons() {
+    for (std::size_t i = 0; i < lockImages.size(); ++i) {
+        eng::setActive(lockImages[i].get(), true);
+        if (i < levelSlidesButtons.size()) setInteractable(levelSlidesButtons[i].get(), false);
+    }
+}
+
+template <class Mode>
+void KVRT_LevelSelectionManager<Mode>::CheckUnlockedLevels() {
+    totalUnlockedLevel = eng::prefs().getInt(Mode::unlockedLevelsKey, PrefKeys::kTotalLevelUnlockedDefault);
+    for (int i = 0; i < totalUnlockedLevel && i < static_cast<int>(lockImages.size()); ++i) {
+        eng::setActive(lockImages[i].get(), false);
+        if (i < static_cast<int>(levelSlidesButtons.size())) setInteractable(levelSlidesButtons[i].get(), true);
+    }
+    for (int i = std::max(totalUnlockedLevel, 0); i < static_cast<int>(levelSlidesButtons.size()); ++i)
+        setInteractable(levelSlidesButtons[i].get(), false);
+}
+
+template <class Mode>
+void KVRT_LevelSelectionManager<Mode>::LevelClicked(int levelNumber) {
+    Constant::instance->changeState(2);
+    Ads_Reward::Instance->OpenVideo();
+    eng::prefs().setInt(Mode::levelNumberKey, levelNumber - 1);
+    eng::setActive(loadingScreen.get(), true);
+    play(Slot::Button);
+    play(Slot::JeepSelection);
+    eng::scenes().loadSceneAsync(Mode::gameplayScene);
+}
+
+template <class Mode>
+void KVRT_LevelSelectionManager<Mode>::Home() {
+    play(Slot::Button);
+    play(Slot::JeepSelection);
+    eng::scenes().loadSceneAsync("KVRT_MainMenu");
+}
+
+template class KVRT_LevelSelectionManager<JeepMode1>;
+template class KVRT_LevelSelectionManager<JeepMode2>;
+
+}  // namespace N904

@@ -1,0 +1,210 @@
+#include "scenes/JeepLevelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace scenes {
+
+namespace {
+
+using eng::Vec3;
+
+// A small generator of our own, so that a layout is the same on every compiler and library.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    float uniform(float lo, float hi) {
+        const float u = static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24);
+        return lo + (hi - lo) * u;
+    }
+    bool chance(float p) { return uniform(0, 1) < p; }
+
+private:
+    std::uint64_t state_;
+};
+
+Vec3 headingOf(float yawDegrees) {
+    const float r = yawDegrees * eng::kDegToRad;
+    return {std::sin(r), 0, std::cos(r)};
+}
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Distance on the ground from p to the segment a-b.
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 ab{b.x - a.x, 0, b.z - a.z};
+    const Vec3 ap{p.x - a.x, 0, p.z - a.z};
+    const float len2 = ab.x * ab.x + ab.z * ab.z;
+    const float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.z * ab.z) / len2, 0.0f, 1.0f) : 0.0f;
+    return flatDistance(p, Vec3{a.x + ab.x * t, 0, a.z + ab.z * t});
+}
+
+float smoothstep(float e0, float e1, float x) {
+    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+struct Ridge {
+    Vec3 center;
+    Vec3 along;  // unit, the driving direction
+    float height;
+};
+
+// Tuning of the difficulty ramp. Level 0 is a gentle drive; level 9 is long, hilly, bumpy and
+// crowded, with narrow gates.
+constexpr float kCell = 1.5f;
+constexpr float kMargin = 30.0f;      // ground beyond the outermost stop
+constexpr float kRidgeSigma = 1.2f;   // along-track width of a bump
+constexpr float kRidgeHalfSpan = 7.0f;
+constexpr float kClearance = 5.0f;    // free ground each side of the straight way between stops
+constexpr float kStopClearance = 9.0f;
+
+}  // namespace
+
+float JeepLevelLayout::heightAt(float x, float z) const {
+    if (columns < 2 || rows < 2) return groundCenter.y;
+    const float gx = std::clamp((x - groundCenter.x + halfWidth()) / cellSize, 0.0f, static_cast<float>(columns - 1));
+    const float gz = std::clamp((z - groundCenter.z + halfDepth()) / cellSize, 0.0f, static_cast<float>(rows - 1));
+    const int ix = std::min(static_cast<int>(gx), columns - 2);
+    const int iz = std::min(static_cast<int>(gz), rows - 2);
+    const float fx = gx - static_cast<float>(ix), fz = gz - static_cast<float>(iz);
+    auto h = [&](int cx, int cz) { return heights[static_cast<std::size_t>(cz) * columns + cx]; };
+    const float top = h(ix, iz) * (1 - fx) + h(ix + 1, iz) * fx;
+    const float bottom = h(ix, iz + 1) * (1 - fx) + h(ix + 1, iz + 1) * fx;
+    return groundCenter.y + top * (1 - fz) + bottom * fz;
+}
+
+JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
+    JeepLevelLayout out;
+    out.mode = mode;
+    out.level = level;
+    out.cellSize = kCell;
+    Rng rng(0x7A11B1ADEull * static_cast<std::uint64_t>(mode) + 7919ull * static_cast<std::uint64_t>(level + 1));
+    const float lv = static_cast<float>(level);
+    const bool heavy = mode == 2;
+
+    // The route: a zigzag of straight stretches that grow longer and turn harder.
+    const int stopCount = 3 + (level * 5 + 4) / 9;
+    float yaw = rng.uniform(-30, 30);
+    out.spawnYaw = yaw;
+    out.spawnPosition = Vec3{0, 0, 0};
+    Vec3 at = out.spawnPosition;
+    float turnSign = rng.chance(0.5f) ? 1.0f : -1.0f;
+    std::vector<Vec3> corners{at};
+    for (int i = 0; i < stopCount; ++i) {
+        if (i > 0) {
+            yaw += turnSign * std::min(70.0f, 25.0f + 4.0f * lv + rng.uniform(-8, 8));
+            turnSign = -turnSign;
+        }
+        const float length = 45.0f + 5.0f * lv + (heavy ? 10.0f : 0.0f) + rng.uniform(-6, 6);
+        at += headingOf(yaw) * length;
+        out.routeLength += length;
+        out.stops.push_back(at);
+        corners.push_back(at);
+    }
+
+    // The ground: the route's bounding box with a margin.
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    for (const Vec3& c : corners) {
+        minX = std::min(minX, c.x); maxX = std::max(maxX, c.x);
+        minZ = std::min(minZ, c.z); maxZ = std::max(maxZ, c.z);
+    }
+    minX -= kMargin; maxX += kMargin; minZ -= kMargin; maxZ += kMargin;
+    out.columns = static_cast<int>(std::ceil((maxX - minX) / kCell)) + 1;
+    out.rows = static_cast<int>(std::ceil((maxZ - minZ) / kCell)) + 1;
+    out.groundCenter = Vec3{(minX + maxX) * 0.5f, 0, (minZ + maxZ) * 0.5f};
+
+    // Hills: slopes that steepen with the level, flattened around the spawn point so that
+    // the vehicle starts level.
+    const float hillHeight = 1.5f + 0.3f * lv + (heavy ? 0.5f : 0.0f);
+    const float hillScaleX = 22.0f + rng.uniform(-3, 3), hillScaleZ = 22.0f + rng.uniform(-3, 3);
+    const float phaseX = rng.uniform(0, 6.28f), phaseZ = rng.uniform(0, 6.28f);
+    // Bumps across the way, more and higher with the level.
+    std::vector<Ridge> ridges;
+    for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
+        const Vec3 a = corners[s], b = corners[s + 1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const int count = 1 + level / 2;
+        for (int k = 0; k < count; ++k) {
+            const float t = rng.uniform(0.25f, 0.85f);
+            ridges.push_back({lerp(a, b, t), along, 0.25f + 0.045f * lv + rng.uniform(-0.05f, 0.05f)});
+        }
+    }
+    out.heights.resize(static_cast<std::size_t>(out.columns) * out.rows);
+    for (int r = 0; r < out.rows; ++r) {
+        for (int c = 0; c < out.columns; ++c) {
+            const float x = minX + kCell * static_cast<float>(c), z = minZ + kCell * static_cast<float>(r);
+            const Vec3 p{x, 0, z};
+            float h = hillHeight * std::sin(x / hillScaleX + phaseX) * std::cos(z / hillScaleZ + phaseZ);
+            h *= smoothstep(6.0f, 24.0f, flatDistance(p, out.spawnPosition));
+            for (const Ridge& ridge : ridges) {
+                const Vec3 d{x - ridge.center.x, 0, z - ridge.center.z};
+                const float along = d.x * ridge.along.x + d.z * ridge.along.z;
+                const float across = std::abs(d.x * ridge.along.z - d.z * ridge.along.x);
+                if (std::abs(along) > 4 * kRidgeSigma) continue;
+                const float side = std::max(0.0f, across - kRidgeHalfSpan);
+                h += ridge.height * std::exp(-along * along / (2 * kRidgeSigma * kRidgeSigma)) *
+                     std::exp(-side * side / 8.0f);
+            }
+            out.heights[static_cast<std::size_t>(r) * out.columns + c] = h;
+        }
+    }
+    out.spawnPosition.y = out.heightAt(0, 0);
+    for (Vec3& s : out.stops) s.y = out.heightAt(s.x, s.z);
+
+    // Obstacles: rocks along the way, and from level 2 on gates to thread on every other
+    // stretch. None stands on the straight way between two stops or on a stop.
+    auto clearOfRoute = [&](Vec3 p, float radius, std::size_t ownSegment, bool gate) {
+        for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
+            if (gate && s == ownSegment) continue;
+            if (distanceToSegment(p, corners[s], corners[s + 1]) < kClearance + radius) return false;
+        }
+        for (const Vec3& c : corners)
+            if (flatDistance(p, c) < kStopClearance + radius) return false;
+        return true;
+    };
+    auto place = [&](Vec3 p, Vec3 size, float obstacleYaw) {
+        p.y = out.heightAt(p.x, p.z) + size.y * 0.5f - 0.3f;
+        out.obstacles.push_back({p, size, obstacleYaw});
+    };
+    for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
+        const Vec3 a = corners[s], b = corners[s + 1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const Vec3 across{along.z, 0, -along.x};
+        const float segmentYaw = std::atan2(along.x, along.z) * eng::kRadToDeg;
+        const int rocks = 2 + level / 2 + (heavy ? 1 : 0);
+        for (int k = 0; k < rocks; ++k) {
+            const float t = rng.uniform(0.15f, 0.9f);
+            const float side = (k % 2 == 0 ? 1.0f : -1.0f) * rng.uniform(6.5f, 10.0f);
+            const Vec3 size{rng.uniform(1.8f, 3.2f), rng.uniform(1.2f, 2.4f), rng.uniform(1.8f, 3.2f)};
+            const Vec3 p = lerp(a, b, t) + across * side;
+            if (clearOfRoute(p, 0.5f * std::max(size.x, size.z), s, false)) place(p, size, rng.uniform(0, 90));
+        }
+        if (level >= 2 && s % 2 == 1) {
+            const float halfGap = 5.5f - 0.15f * lv;
+            const float t = rng.uniform(0.5f, 0.75f);
+            const Vec3 middle = lerp(a, b, t);
+            for (float side : {1.0f, -1.0f}) {
+                const Vec3 p = middle + across * (side * (halfGap + 1.5f));
+                const Vec3 size{3.0f, 1.6f, 1.2f};
+                if (clearOfRoute(p, 0.0f, s, true)) place(p, size, segmentYaw);
+            }
+        }
+    }
+
+    // The time allowed: less slack per metre as the levels go on.
+    const float metresPerSecond = 4.5f + 0.3f * lv + (heavy ? 0.3f : 0.0f);
+    out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
+    out.objective = "Drive through all " + std::to_string(stopCount) +
+                    " checkpoints in order before the time runs out. Follow the arrow!";
+    return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,56 @@
+#pragma once
+// A headless engine with the jeep gameplay scenes registered, plus empty stand-ins for the
+// screens a level leaves for, so that loads can be observed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "jeep/JeepTypes.h"
+#include "support/EngineFixture.h"
+
+class JeepSceneFixture : public EngineFixture {
+protected:
+    JeepSceneFixture() {
+        registerJeepScenes(engine->scenes());
+        for (const char* name : {"KVRT_MainMenu", "KVRT_LevelSelectionJeep1", "KVRT_LevelSelectionJeep2"})
+            if (!engine->scenes().has(name)) engine->scenes().add(name, [] {});
+    }
+
+    // Opens the gameplay scene of `mode` with `storedLevel` as the level chosen on selection.
+    void openGameplay(int mode, int storedLevel) {
+        engine->prefs().setInt(mode == 1 ? "CurrentLevelNumberJeep1" : "CurrentLevelNumberJeep2", storedLevel);
+        openScene(mode == 1 ? "KVRT_GameplayJeep1" : "KVRT_GameplayJeep2");
+    }
+
+    // Any live object by its path from the scene root, shown or hidden.
+    eng::GameObject& at(const std::string& path) {
+        for (eng::GameObject* o : engine->world().objects())
+            if (o->path() == path) return *o;
+        ADD_FAILURE() << "no object at " << path;
+        throw std::runtime_error("no object at " + path);
+    }
+    bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
+    bool exists(const std::string& path) const {
+        for (eng::GameObject* o : engine->world().objects())
+            if (o->path() == path) return true;
+        return false;
+    }
+
+    template <class T>
+    T& first() {
+        T* t = engine->world().findObjectOfType<T>(true);
+        if (!t) throw std::runtime_error("no such component in the scene");
+        return *t;
+    }
+
+    int logCount(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : engine->log().lines())
+            if (line.text.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    float timeScale() const { return engine->time().timeScale(); }
+};
