@@ -8,6 +8,7 @@
 #include "shared/DataStoreManage.h"
 #include "shared/Health.h"
 #include "shared/RewardNode.h"
+#include "shared/SceneLoader.h"
 
 namespace {
 // Scene bindings and scenarios call a video request with no callback of their own.
@@ -52,6 +53,8 @@ void registerSharedTypes() {
     t.add<ChangeState>("ChangeState").op("ChangeState_", &ChangeState::ChangeState_);
     t.add<ChangeState_Start>("ChangeState_Start");
     t.add<Ads_Reward>("Ads_Reward").staticField("Instance", &Ads_Reward::Instance).op("OpenVideo", &Ads_Reward::OpenVideo);
+
+    t.add<SceneLoader>("SceneLoader").op("LoadScene", &SceneLoader::LoadScene);
 
     t.add<Health>("Health")
         .field("health", &Health::health)

@@ -1,0 +1,51 @@
+#include "rewards/FreeGetReward.h"
+
+#include "engine/core/Engine.h"
+#include "rewards/unlockvehicle.h"
+#include "shared/Constant.h"
+
+eng::Ref<FreeGetReward> FreeGetReward::Instance;
+
+namespace {
+constexpr float kPanelDelay = 1.0f;
+constexpr int kFreeCoins = 2000;
+}  // namespace
+
+void FreeGetReward::awake() {
+    if (Instance && Instance.get() != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    Instance = eng::Ref<FreeGetReward>(this);
+    eng::dontDestroyOnLoad(gameObject());
+}
+
+void FreeGetReward::start() {
+    eng::setActive(RewardPanel.get(), false);
+    eng::setActive(FreeGetCoinPanel.get(), false);
+    eng::setActive(FreeGetCarPanel.get(), false);
+}
+
+// Game time: a caller that freezes the game right after asking sees the panel a second after
+// the game runs again, in whatever scene is loaded then.
+void FreeGetReward::FreeGetCoin() { invoke([this] { OpenCoinPanel(); }, kPanelDelay); }
+void FreeGetReward::FreeGetCar() { invoke([this] { OpenCarPanel(); }, kPanelDelay); }
+
+void FreeGetReward::OpenCoinPanel() {
+    eng::setActive(RewardPanel.get(), true);
+    eng::setActive(FreeGetCoinPanel.get(), true);
+    eng::setActive(FreeGetCarPanel.get(), false);
+}
+
+void FreeGetReward::OpenCarPanel() {
+    eng::setActive(RewardPanel.get(), true);
+    eng::setActive(FreeGetCarPanel.get(), true);
+    eng::setActive(FreeGetCoinPanel.get(), false);
+}
+
+void FreeGetReward::ButtonOnGetCoin() {
+    Constant::instance->openVideo(
+        [] { Constant::instance->showTip("已领取" + std::to_string(kFreeCoins) + "金币,返回车库查看"); });
+}
+
+void FreeGetReward::ButtonOnGetCar() { unlockvehicle::requestBonusVehicle(); }

@@ -1,0 +1,63 @@
+#include "rewards/RewardTypes.h"
+
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "rewards/FreeGetReward.h"
+#include "rewards/GetSpeed.h"
+#include "rewards/rewardspeed.h"
+#include "rewards/unlockvehicle.h"
+
+namespace {
+template <class T>
+void addGetSpeed(const char* name) {
+    eng::types()
+        .add<T>(name)
+        .field("rb", &T::rb)
+        .field("getcarbutton", &T::getcarbutton)
+        .op("updatecar", &T::updatecar)
+        .op("GetSpeeds", &T::GetSpeeds)
+        .op("GetCar", &T::GetCar);
+}
+}  // namespace
+
+void registerRewardTypes() {
+    eng::TypeRegistry& t = eng::types();
+    t.add<unlockvehicle>("unlockvehicle")
+        .staticField("Instance", &unlockvehicle::Instance)
+        .field("left", &unlockvehicle::left)
+        .field("right", &unlockvehicle::right)
+        .field("unlockbutton", &unlockvehicle::unlockbutton)
+        .field("countdownText", &unlockvehicle::countdownText)
+        .field("getrewordpanel", &unlockvehicle::getrewordpanel)
+        .property("countdownTime", [](const unlockvehicle& u) { return u.countdownSeconds(); })
+        .property("isCountingDown", [](const unlockvehicle& u) { return u.countingDown(); })
+        .op("oppanel", &unlockvehicle::oppanel)
+        .op("canelreward", &unlockvehicle::canelreward)
+        .op("Showbutton", &unlockvehicle::Showbutton)
+        .op("UpdateCountdownText", &unlockvehicle::UpdateCountdownText)
+        .op("StopCountdown", &unlockvehicle::StopCountdown);
+
+    t.add<FreeGetReward>("FreeGetReward")
+        .staticField("Instance", &FreeGetReward::Instance)
+        .field("RewardPanel", &FreeGetReward::RewardPanel)
+        .field("FreeGetCoinPanel", &FreeGetReward::FreeGetCoinPanel)
+        .field("FreeGetCarPanel", &FreeGetReward::FreeGetCarPanel)
+        .op("FreeGetCoin", &FreeGetReward::FreeGetCoin)
+        .op("FreeGetCar", &FreeGetReward::FreeGetCar)
+        .op("OpenCoinPanel", &FreeGetReward::OpenCoinPanel)
+        .op("OpenCarPanel", &FreeGetReward::OpenCarPanel)
+        .op("ButtonOnGetCoin", &FreeGetReward::ButtonOnGetCoin)
+        .op("ButtonOnGetCar", &FreeGetReward::ButtonOnGetCar);
+
+    addGetSpeed<GetSpeed>("GetSpeed");
+    addGetSpeed<GetSpeed2>("GetSpeed2");
+
+    t.add<rewardspeed>("rewardspeed")
+        .field("rewardpanel", &rewardspeed::rewardpanel)
+        .field("rewardspeeditem", &rewardspeed::rewardspeeditem)
+        .field("countdownText", &rewardspeed::countdownText)
+        .op("getspeedreward", &rewardspeed::getspeedreward)
+        .op("canelspeedreward", &rewardspeed::canelspeedreward);
+}
