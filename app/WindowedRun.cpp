@@ -67,7 +67,9 @@ int runWindowed(const CommandLine& options) {
         if (!events.pump()) break;
         if (screenshot) {
             engine.frame(options.frameDt);
-            if (engine.time().time() + 1e-9 >= options.after) {
+            // Counted in frame time rather than game time: a paused game (time scale 0, as
+            // under a tutorial's first hint) would otherwise never be photographed.
+            if (engine.time().unscaledTime() + 1e-9 >= options.after) {
                 if (!window->saveScreenshot(*options.screenshot, error)) {
                     std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
                     code = 1;
