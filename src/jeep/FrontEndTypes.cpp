@@ -2,7 +2,10 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_LevelSelectionManager.h"
+#include "jeep/KVRT_WaterDetector.h"
+#include "jeep/checkpointcount.h"
 #include "jeep/KVRT_MainMenuManager.h"
 #include "jeep/KVRT_VehicleSelector.h"
 
@@ -17,6 +20,19 @@ void addLevelSelection(const char* name) {
         .field("totalUnlockedLevel", &T::totalUnlockedLevel)
         .op("LevelClicked", &T::LevelClicked)
         .op("Home", &T::Home);
+}
+template <class T>
+void addCheckpointManager(const char* name) {
+    eng::types()
+        .add<T>(name)
+        .field("playerTransform", &T::playerTransform)
+        .field("checkpoints", &T::checkpoints)
+        .field("currentCheckpointIndex", &T::currentCheckpointIndex)
+        .field("gameoverpanel", &T::gameoverpanel)
+        .field("resumepanel", &T::resumepanel)
+        .op("Respawn", &T::Respawn)
+        .op("nextpoint", &T::nextpoint)
+        .op("canelresume", &T::canelresume);
 }
 }  // namespace
 
@@ -47,4 +63,10 @@ void registerFrontEndTypes() {
 
     addLevelSelection<KVRT_LevelSelectionManagerJeep1>("KVRT_LevelSelectionManagerJeep1");
     addLevelSelection<KVRT_LevelSelectionManagerJeep2>("KVRT_LevelSelectionManagerJeep2");
+
+    addCheckpointManager<CheckpointManager>("CheckpointManager");
+    addCheckpointManager<CheckpointManager2>("CheckpointManager2");
+    t.add<checkpointcount>("checkpointcount").field("checkpointManager", &checkpointcount::checkpointManager);
+    t.add<checkpointcount2>("checkpointcount2").field("checkpointManager2", &checkpointcount2::checkpointManager2);
+    t.add<KVRT_WaterDetector>("KVRT_WaterDetector", "N904").field("levelFailPanel", &KVRT_WaterDetector::levelFailPanel);
 }

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the jeep game's screens before a level: main menu, vehicle and level selection.
+// Registers the jeep game's screens before a level (main menu, vehicle and level selection)
+// and the checkpoints and water of its levels.
 void registerFrontEndTypes();

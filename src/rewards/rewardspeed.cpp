@@ -6,15 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "shared/Constant.h"
-
-namespace {
-// The vehicle's colliders may sit on its children; the tag is on the vehicle.
-bool isPlayer(eng::Collider& other) {
-    if (other.gameObject().compareTag("Player")) return true;
-    eng::Rigidbody* body = other.attachedRigidbody();
-    return body && body->gameObject().compareTag("Player");
-}
-}  // namespace
+#include "shared/PlayerContact.h"
 
 void rewardspeed::start() {
     if (eng::Collider* c = gameObject().getComponent<eng::Collider>()) c->setTrigger(true);
@@ -23,7 +15,7 @@ void rewardspeed::start() {
 }
 
 void rewardspeed::onTriggerEnter(eng::Collider& other) {
-    if (!isPlayer(other)) return;
+    if (!isPlayerContact(other)) return;
     eng::setActive(rewardpanel.get(), true);
     eng::time().setTimeScale(0);
     gameObject().setActive(false);
