@@ -1,6 +1,7 @@
 #include "engine/reflect/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics3d/PhysicsTypes.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleTypes.h"
 
 namespace eng {
 
@@ -62,6 +64,8 @@ void registerEngineTypes() {
         .op("play", &AudioSource::play)
         .op("stop", &AudioSource::stop)
         .op("isPlaying", &AudioSource::isPlaying);
+    registerPhysicsTypes();
+    registerVehicleTypes();
 }
 
 }  // namespace eng

@@ -22,6 +22,10 @@ public:
 
     void update() override;
     void onDisable() override;
+
+private:
+    VehicleController* target();
+    Ref<VehicleController> driving_;
 };
 
 }  // namespace eng

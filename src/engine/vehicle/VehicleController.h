@@ -39,10 +39,17 @@ public:
     float frictionSlip = 2.2f;
     float rollInfluence = 0.08f;
 
-    float maxEngineForce = 3600.0f;  // newtons at full throttle
+    // Newtons at full throttle, shared by the driven wheels; each wheel pushes no harder than its
+    // grip (load times frictionSlip), so a large throttle factor speeds the car up without
+    // flipping it.
+    float maxEngineForce = 3600.0f;
+    // Per wheel at full brake: the most the brake takes from the wheel's rolling in one physics
+    // step (newton-seconds), as Bullet's raycast vehicle counts it.
     float maxBrakeForce = 120.0f;
     float maxSteerAngle = 32.0f;     // degrees
     float steerSpeed = 3.0f;         // full lock per second
+    bool allWheelDrive = false;      // otherwise the rear wheels drive
+    float maxSpeed = 60.0f;          // metres per second; the engine stops pulling beyond it
 
     // Inputs in -1..1 (throttle below 0 reverses), brake 0..1; held until changed.
     void setTouchInput(float throttle, float steer, float brake);
@@ -50,6 +57,8 @@ public:
     float steering() const { return steer_; }
     float speed() const;  // metres per second along the body's forward axis
 
+    // Wheels in order front left, front right, rear left, rear right; pose in world space,
+    // spin and steering included, for the renderer.
     int wheelCount() const;
     WheelPose wheelPose(int i) const;
 
@@ -58,6 +67,7 @@ public:
     static void setTouchThrottleFactor(float f);
 
     void start() override;
+    void onEnable() override;
     void fixedUpdate() override;
     void onDisable() override;
     void onDestroy() override;

@@ -1,0 +1,53 @@
+#pragma once
+// What a collider keeps in Bullet. Engine-private.
+//
+// A solid collider under an enabled Rigidbody is a child of that body's compound shape; any
+// other collider (static, trigger, terrain) is a collision object of its own, the
+// "standalone" object. Triggers ride on their body as kinematic objects that push nothing.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/physics3d/Collider.h"
+
+namespace eng {
+
+class PhysicsWorld3D;
+
+enum class ShapeKind { Box, Sphere, Capsule, Terrain };
+
+// Collision-object user index: which impl the user pointer holds.
+enum : int { kUserBody = 1, kUserCollider = 2 };
+
+struct Collider::Impl {
+    explicit Impl(Collider& c) : owner(c) {}
+
+    Collider& owner;
+    PhysicsWorld3D* world = nullptr;  // while registered
+    bool registered = false;
+    unsigned serial = 0;  // enable order in its world; orders contact reports
+    ShapeKind kind = ShapeKind::Box;
+
+    // Rebuilt when the fields it was made from change.
+    std::unique_ptr<btCollisionShape> shape;
+    bool shapeDirty = true;
+    std::array<float, 9> builtParams{};
+    Vec3 builtScale = Vec3::one();
+    std::vector<float> heights;  // the terrain grid Bullet reads; it does not copy it
+    btTransform shapeOffset = btTransform::getIdentity();  // shape placement in the object's frame
+
+    // The enabled Rigidbody this collider belongs to (compound child or riding trigger).
+    Rigidbody* host = nullptr;
+    bool inCompound = false;
+
+    std::unique_ptr<btCollisionObject> standalone;
+    bool standaloneInWorld = false;
+    bool standaloneDirty = true;
+    unsigned syncedVersion = 0;
+};
+
+}  // namespace eng

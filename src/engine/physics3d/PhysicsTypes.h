@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Registers Rigidbody and the colliders with the type registry.
+void registerPhysicsTypes();
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// The Bullet side of the physics world. Engine-private (the vehicle drives through it).
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics3d/ContactTracker.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
+
+namespace eng {
+
+struct PhysicsWorld3D::Impl {
+    explicit Impl(Engine& e);
+
+    Engine& engine;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    // Enabled components, in the order they were enabled.
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    unsigned nextSerial = 1;
+    bool structureDirty = false;
+    bool sweepNeeded = false;
+
+    ContactTracker contacts;
+    std::vector<Contact> ended;     // pairs ended by a collider leaving before this step
+    std::vector<Contact> flushing;  // pairs ended by a collider leaving during a report
+};
+
+}  // namespace eng

@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Registers VehicleController and TouchControls with the type registry.
+void registerVehicleTypes();
+}  // namespace eng
