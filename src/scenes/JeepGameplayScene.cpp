@@ -165,7 +165,8 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
     v.setTag("Player");
     auto& body = v.addComponent<eng::Rigidbody>();
     body.setMass(look.mass);
-    body.setCenterOfMass({0, -0.35f, 0});
+    // A low centre of mass keeps the vehicle on its wheels over crests and bumps.
+    body.setCenterOfMass({0, -0.6f, 0});
     auto& box = v.addComponent<eng::BoxCollider>();
     box.size = look.bodySize;
     auto& drive = v.addComponent<eng::VehicleController>();
@@ -174,6 +175,7 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
     drive.maxEngineForce = look.engineForce;
     // Wheels well below the body, so that it clears the bumps.
     drive.axleHeight = -0.45f;
+    drive.rollInfluence = 0.04f;
     mesh(make("Body", &v), eng::Primitive::Box, look.color, look.bodySize);
     GameObject& cabin = make("Cabin", &v, {0, look.bodySize.y * 0.8f, -0.3f});
     mesh(cabin, eng::Primitive::Box, Color{0.2f, 0.25f, 0.3f, 1},

@@ -123,7 +123,7 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
 
     // Hills: slopes that steepen with the level, flattened around the spawn point so that
     // the vehicle starts level.
-    const float hillHeight = 1.5f + 0.3f * lv + (heavy ? 0.5f : 0.0f);
+    const float hillHeight = 1.5f + 0.25f * lv + (heavy ? 0.5f : 0.0f);
     const float hillScaleX = 22.0f + rng.uniform(-3, 3), hillScaleZ = 22.0f + rng.uniform(-3, 3);
     const float phaseX = rng.uniform(0, 6.28f), phaseZ = rng.uniform(0, 6.28f);
     // Bumps across the way, more and higher with the level.
@@ -134,7 +134,7 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
         const int count = 1 + level / 2;
         for (int k = 0; k < count; ++k) {
             const float t = rng.uniform(0.25f, 0.85f);
-            ridges.push_back({lerp(a, b, t), along, 0.25f + 0.045f * lv + rng.uniform(-0.05f, 0.05f)});
+            ridges.push_back({lerp(a, b, t), along, 0.25f + 0.035f * lv + rng.uniform(-0.05f, 0.05f)});
         }
     }
     out.heights.resize(static_cast<std::size_t>(out.columns) * out.rows);
