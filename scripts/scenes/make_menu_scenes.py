@@ -69,7 +69,7 @@ SOUND_SLOTS = ["button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsCl
 
 
 def sound_manager():
-    fields = {slot: "sounds/jeep/" + slot for slot in SOUND_SLOTS}
+    fields = {slot: "sounds/jeep/" + (slot[0].upper() + slot[1:]) for slot in SOUND_SLOTS}
     fields.update({"type": "KVRT_SoundManager",
                    "soundSource": "SoundManager/SoundSource", "musicSource": "SoundManager/MusicSource"})
     return {"name": "SoundManager", "components": [fields],
@@ -157,7 +157,8 @@ def level_selection(mode):
     for i in range(10):
         col, row = i % 5, i // 5
         x, y = -420 + col * 210, 90 - row * 200
-        lock = {"name": "Lock", "components": [rect(0, 0, 150, 150), {"type": "Image", "color": [0, 0, 0, 0.7]}]}
+        lock = {"name": "Lock", "components": [rect(0, 0, 170, 170), {"type": "Image", "color": [0, 0, 0, 0.7]}],
+                "children": [{"name": "Icon", "components": [rect(0, 0, 80, 80), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
         buttons.append(button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
                               children=[text("Num", str(i + 1), 0, 0, 170, 170, 64, DARK), lock]))
     write("KVRT_LevelSelectionJeep%d" % mode, [
