@@ -1,7 +1,9 @@
 // What the renderer puts on screen: a small scene drawn into a 1280x720 window and read back.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,11 +13,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
 #include "engine/window/Window.h"
 #include "support/EngineFixture.h"
 
@@ -71,10 +75,10 @@ eng::PixelImage RenderFixture::draw() {
     // For a look at what a test saw: TRAILBLADE_TEST_SHOTS=DIR keeps each frame as a PNG.
     if (const char* dir = std::getenv("TRAILBLADE_TEST_SHOTS"); dir && *dir) {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         std::string error;
-        window->saveScreenshot(std::string(dir) + "/" + info->test_suite_name() + "." + info->name() + "." +
-                                   std::to_string(shots_++) + ".png",
-                               error);
+        window->saveScreenshot(std::string(dir) + "/" + name + "." + std::to_string(shots_++) + ".png", error);
     }
     window->present();
     return img;
@@ -156,8 +160,10 @@ TEST_F(Render3D, LitPrimitivesShowTheirColourAndTheSkyAroundThem) {
     for (Probe p : {Probe{640 - 300, 0}, Probe{640, 1}, Probe{640 + 300, 2}}) {
         const Color c = img.at(p.x, 360);
         const float v[3] = {c.r, c.g, c.b};
-        for (int k = 0; k < 3; ++k)
-            if (k != p.channel) EXPECT_GT(v[p.channel], v[k] + 0.2f) << "at x " << p.x;
+        for (int k = 0; k < 3; ++k) {
+            if (k == p.channel) continue;
+            EXPECT_GT(v[p.channel], v[k] + 0.2f) << "at x " << p.x;
+        }
     }
 }
 
@@ -213,6 +219,34 @@ TEST_F(Render3D, HeightGridIsDrawnFromItsHeights) {
     // The grid covers the centre (10 x 10 units); the sky shows at the edges.
     EXPECT_GT(colourDistance(img.at(640, 360), kSky), 0.3f);
     EXPECT_LT(colourDistance(img.at(20, 360), kSky), 0.03f);
+}
+
+TEST_F(Render3D, WheelMeshesAreDrawnWhereTheVehiclePutsThem) {
+    World& w = engine->world();
+    GameObject& camObject = w.create("Camera");
+    camObject.transform().setPosition({0, 10, 0});
+    camObject.transform().setEulerAngles({90, 0, 0});  // down, with +Z up the screen
+    camObject.addComponent<Camera>().background = kSky;
+    GameObject& car = w.create("Car");
+    auto& drive = car.addComponent<VehicleController>();
+    GameObject& wheel = w.create("WheelFL", &car);
+    wheel.transform().setLocalPosition({5, 0, 0});  // its own place: far right
+    wheel.transform().setLocalEulerAngles({0, 0, 90});
+    MeshRenderer& m = wheel.addComponent<MeshRenderer>();
+    m.primitive = Primitive::Cylinder;
+    m.color = {1, 0, 0, 1};
+    m.unlit = true;
+    m.size = {0.9f, 0.35f, 0.9f};
+    m.vehicleWheel = 0;
+    const PixelImage img = draw();
+    // The front left wheel: left of the centre and up the screen; nothing at the mesh's own place.
+    const Vec3 at = drive.wheelPose(0).position;
+    ASSERT_LT(at.x, 0);
+    ASSERT_GT(at.z, 0);
+    const float pixelsPerUnit = 360.0f / (std::tan(30 * kDegToRad) * (10 - at.y));
+    const int x = int(640 + at.x * pixelsPerUnit), y = int(360 - at.z * pixelsPerUnit);
+    EXPECT_GT(coverage(img, x - 4, y - 4, 8, 8, kSky), 0.9f);
+    EXPECT_LT(coverage(img, 640 + int(5 * pixelsPerUnit) - 10, 350, 20, 20, kSky), 0.01f);
 }
 
 using Render2D = RenderFixture;
@@ -325,3 +359,26 @@ TEST_F(RenderUi, ChineseAndTaggedTextIsDrawnInItsRectangle) {
     EXPECT_GT(red, 50);
     EXPECT_GT(green, 50);
 }
+
+// The game's own scenes, opened as --scene opens them, after a second of play.
+class GameScenes : public RenderFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameScenes, DrawAWholePicture) {
+    bootGame(BootOptions{false, GetParam()});
+    if (!engine->scenes().has(GetParam())) GTEST_SKIP() << GetParam() << " is not in this build";
+    runFor(1.0);
+    const PixelImage img = draw();
+    ASSERT_EQ(engine->scenes().activeScene().name, GetParam());
+    // Not blank: no colour covers nearly all of it, and there is text or shading to see.
+    std::map<unsigned, int> counts;
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4 * 7)
+        ++counts[unsigned(img.rgba[i]) << 16 | unsigned(img.rgba[i + 1]) << 8 | img.rgba[i + 2]];
+    int most = 0;
+    for (const auto& [colour, n] : counts) most = std::max(most, n);
+    const int samples = int(img.rgba.size() / (4 * 7));
+    EXPECT_LT(most, samples * 95 / 100);
+    EXPECT_GT(counts.size(), 50u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, GameScenes,
+                         testing::Values("KVRT_MainMenu", "KVRT_GameplayJeep1", "KVRT_GameplayJeep2"));

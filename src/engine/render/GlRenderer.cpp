@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
 #include "engine/window/Window.h"
 
 namespace eng {
@@ -249,7 +250,16 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
     for (MeshRenderer* m : engine_.world().findObjectsOfType<MeshRenderer>()) {
         if (!m->enabled()) continue;
         const Transform& t = m->transform();
-        const Mat4 placed = Mat4::trs(t.position(), t.rotation(), t.lossyScale()) * Mat4::translation(m->center);
+        Vec3 position = t.position();
+        Quat rotation = t.rotation();
+        if (m->vehicleWheel >= 0)
+            if (const auto* v = m->gameObject().getComponentInParent<VehicleController>();
+                v && m->vehicleWheel < v->wheelCount()) {
+                const WheelPose pose = v->wheelPose(m->vehicleWheel);
+                position = pose.position;
+                rotation = pose.rotation * t.localRotation();
+            }
+        const Mat4 placed = Mat4::trs(position, rotation, t.lossyScale()) * Mat4::translation(m->center);
         Item item{nullptr, placed, m->color, m->unlit, 0};
         if (m->primitive == Primitive::HeightGrid) {
             item.mesh = &gridMesh(*m);
@@ -258,7 +268,7 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
             item.model = placed * Mat4::scaling(m->size);
         }
         item.color.a *= std::clamp(m->opacity, 0.0f, 1.0f);
-        item.distance = distance(t.position(), eye);
+        item.distance = distance(position, eye);
         (item.color.a < 0.999f ? translucent : opaque).push_back(item);
     }
     if (opaque.empty() && translucent.empty()) return;

@@ -22,6 +22,10 @@ public:
     bool castShadow = true;
     // Water and glass.
     float opacity = 1.0f;
+    // When 0 or more: this mesh is that wheel of the VehicleController above it, drawn where
+    // the vehicle puts the wheel (suspension, steering, spin) and turned by its own local
+    // rotation, instead of at its own placement.
+    int vehicleWheel = -1;
 
     // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object.
     int columns = 0;
