@@ -126,3 +126,34 @@ TEST_F(Sequences, InnerSequenceStoppingItsRunningOuterIsSafe) {
         EXPECT_FALSE(logged("Exception"));
     }
 }
+
+TEST_F(Sequences, AndDelayedCallsSurviveWhatTheirOwnerGoesThrough) {
+    struct Case {
+        const char* name;
+        StopAction action;
+        bool sequenceGoesOn;
+        bool delayedCallFires;
+    };
+    const Case cases[] = {
+        {"behaviour disabled", [](Probe& p) { p.setEnabled(false); }, true, true},
+        {"object deactivated", [](Probe& p) { p.gameObject().setActive(false); }, false, true},
+        {"object destroyed", [](Probe& p) { eng::destroy(p.gameObject()); }, false, false},
+        {"cancelInvokes", [](Probe& p) { p.cancelInvokes(); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe& p = probe(c.name);
+        const eng::Ref<Probe> owner = &p;
+        int ticks = 0;
+        bool gone = false, fired = false;
+        p.startSequence(countFrames(&ticks, &gone));
+        p.invoke([&] { fired = true; }, 0.1f);
+        frames(1);
+        c.action(p);
+        const int ticksBefore = ticks;
+        runFor(0.2);
+        EXPECT_EQ(ticks > ticksBefore, c.sequenceGoesOn);
+        EXPECT_EQ(fired, c.delayedCallFires);
+        if (owner) eng::destroy(owner->gameObject());
+    }
+}
