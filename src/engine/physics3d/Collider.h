@@ -2,7 +2,9 @@
 // Shapes for 3D physics. A collider on an object with a Rigidbody (on itself or a parent) is
 // part of that body; without one it is static. A trigger reports contacts and pushes nothing.
 // Contacts reach onTriggerEnter/Stay/Exit (or onCollision…) of the behaviours on both objects,
-// every physics step.
+// every physics step; a contact also ends when one side leaves the world (PhysicsWorld3D.h).
+// A solid collider takes its size from the object's scale when it is built; a static or trigger
+// collider also follows later changes of scale.
 
 #include <memory>
 #include <vector>
@@ -79,8 +81,8 @@ struct Collision {
     Collider* collider = nullptr;     // the other collider
     GameObject* gameObject = nullptr; // the other object
     Vec3 point;
-    Vec3 normal;
-    Vec3 relativeVelocity;
+    Vec3 normal;                      // unit, from the other collider towards this one
+    Vec3 relativeVelocity;            // the other body's velocity minus this one's
 };
 
 }  // namespace eng

@@ -10,9 +10,10 @@ std::uint64_t ContactTracker::keyOf(unsigned serialA, unsigned serialB) {
 }
 
 const std::vector<ContactEvent>& ContactTracker::settle() {
-    // Stable, so that of a pair's duplicates the first point found is the one kept.
-    std::stable_sort(incoming_.begin(), incoming_.end(),
-                     [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    // std::stable_sort would allocate every step; the find order breaks ties instead.
+    std::sort(incoming_.begin(), incoming_.end(), [](const Contact& x, const Contact& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
     incoming_.erase(std::unique(incoming_.begin(), incoming_.end(),
                                 [](const Contact& x, const Contact& y) { return x.key == y.key; }),
                     incoming_.end());

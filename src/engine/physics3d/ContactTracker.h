@@ -23,6 +23,7 @@ struct Contact {
     Collider* b = nullptr;
     bool trigger = false;
     bool announced = false;  // its enter has been delivered
+    std::uint32_t order = 0;  // place among the step's finds: of a pair's points the first is kept
     Vec3 point;
     Vec3 normal;  // from b towards a
 };
@@ -38,7 +39,10 @@ public:
 
     // Gathering one step's contacts: begin, add (any order, duplicates allowed), settle.
     void begin() { incoming_.clear(); }
-    void add(const Contact& c) { incoming_.push_back(c); }
+    void add(const Contact& c) {
+        incoming_.push_back(c);
+        incoming_.back().order = static_cast<std::uint32_t>(incoming_.size());
+    }
     // Diffs the step's contacts against the last step's and lists the events in key order.
     const std::vector<ContactEvent>& settle();
 
