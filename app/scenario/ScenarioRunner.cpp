@@ -13,6 +13,7 @@
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/SceneManager.h"
@@ -391,19 +392,10 @@ private:
         const eng::Quat rotation = target.transform().rotation();
         o.transform().setPosition(position);
         o.transform().setRotation(rotation);
-        stopBodies(o);
-    }
-
-    // Through reflection, so that the runner does not depend on how the physics is linked.
-    static void stopBodies(eng::GameObject& o) {
-        const ScenarioRefResolver none(o.world());
-        for (const auto& c : o.components()) {
-            if (!c->alive()) continue;
-            const eng::TypeInfo* t = eng::types().typeOf(*c);
-            if (!t || t->name != "Rigidbody") continue;
-            for (const char* name : {"velocity", "angularVelocity"})
-                if (const eng::FieldInfo* f = t->field(name); f && f->set)
-                    f->set(c.get(), eng::Value::array({0.0, 0.0, 0.0}), none);
+        // The body follows its moved transform; what it carried from before would fling it on.
+        for (eng::Rigidbody* body : o.getComponents<eng::Rigidbody>()) {
+            body->setVelocity(eng::Vec3::zero());
+            body->setAngularVelocity(eng::Vec3::zero());
         }
     }
 

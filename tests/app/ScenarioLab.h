@@ -9,6 +9,7 @@
 //   (Button, Image)
 //   Left/Twin and Right/Twin
 //   Marker at (1, 2, 3), turned 90 degrees about Y
+//   Crate at (0, 10, 0): a Rigidbody without gravity, moving at (5, 0, 0) and spinning
 //   Probe (ScenarioProbe: target = Marker, stops = [Menu, Marker])
 //   Speaker (AudioSource playing "Horn")
 
@@ -27,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/host/HostLink.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -121,6 +123,13 @@ inline void buildLab() {
     eng::GameObject& marker = createObject("Marker");
     marker.transform().setPosition({1, 2, 3});
     marker.transform().setEulerAngles({0, 90, 0});
+
+    eng::GameObject& crate = createObject("Crate");
+    crate.transform().setPosition({0, 10, 0});
+    eng::Rigidbody& body = crate.addComponent<eng::Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({5, 0, 0});
+    body.setAngularVelocity({0, 3, 0});
 
     eng::GameObject& probeObject = createObject("Probe");
     ScenarioProbe& probe = probeObject.addComponent<ScenarioProbe>();

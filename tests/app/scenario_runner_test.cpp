@@ -345,6 +345,18 @@ TEST(ScenarioRunner, PrefsAndTeleport) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+TEST(ScenarioRunner, TeleportStopsTheBodyWhereItLands) {
+    const auto r = runLab(
+        "open Lab\n"
+        "expect field Rigidbody.velocity \"(5, 0, 0)\" 0.01\n"
+        "teleport Crate Marker\n"
+        "expect field Rigidbody.velocity \"(0, 0, 0)\"\n"
+        "expect field Rigidbody.angularVelocity \"(0, 0, 0)\"\n"
+        "frames 30\n"
+        "expect near Crate Marker 0.01\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST(ScenarioRunner, PrefsFileOutlivesTheRun) {
     const auto path = std::filesystem::temp_directory_path() / ("runner-prefs-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(path);
@@ -360,7 +372,7 @@ TEST(ScenarioRunner, PrefsFileOutlivesTheRun) {
 TEST(ScenarioRunner, DumpShowsTheTree) {
     const auto r = runLab("open Lab\ndump\ndump Menu/Panel\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    for (const char* part : {"scene Lab (active)\n", "  Menu\n", "    Title\n",
+    for (const char* part : {"scene Lab (active)\n", "  Menu\n", "    Title\n", "Crate at (0, 10, 0)",
                              "      [Text] text=\"Jeep Trail\"", "    Panel (inactive)\n",
                              "      Hidden (hidden)\n", "[Button] interactable=false", "Marker at (1, 2, 3)",
                              "[ScenarioProbe] clicks=0", "stops=2", "target=Marker", "nick=null",
