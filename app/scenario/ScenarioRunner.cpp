@@ -131,13 +131,13 @@ private:
              << std::endl;
     }
 
-    eng::Engine& engine(const Command& c) {
-        if (!engine_) createEngine(c);
+    eng::Engine& engine() {
+        if (!engine_) createEngine();
         return *engine_;
     }
-    eng::World& world(const Command& c) { return engine(c).world(); }
+    eng::World& world() { return engine().world(); }
 
-    void createEngine(const Command&) {
+    void createEngine() {
         registerAll();
         eng::EngineOptions eo;
         eo.platform = setup_.android ? eng::Platform::Android : eng::Platform::Desktop;
@@ -199,7 +199,7 @@ private:
     // The button a click, press or release goes through; it must be visible and interactable.
     eng::Button& button(const Command& c, const char* action) {
         const std::string& path = c.arg(0);
-        eng::GameObject& o = resolveObject(world(c), path);
+        eng::GameObject& o = resolveObject(world(), path);
         eng::Button* b = o.getComponent<eng::Button>();
         if (!b) throw ScenarioError("\"" + path + "\" has no Button");
         const std::string expected = std::string("a button to ") + action + " on " + path;
@@ -210,8 +210,8 @@ private:
     }
 
     template <class T>
-    T& componentOn(const Command& c, const std::string& path, const char* what) {
-        eng::GameObject& o = resolveObject(world(c), path);
+    T& componentOn(const std::string& path, const char* what) {
+        eng::GameObject& o = resolveObject(world(), path);
         T* t = o.getComponent<T>();
         if (!t) throw ScenarioError("\"" + path + "\" has no " + what);
         return *t;
@@ -224,7 +224,7 @@ private:
             configure(c);
             return;
         }
-        eng::Engine& e = engine(c);
+        eng::Engine& e = engine();
         switch (c.verb) {
             case Verb::Start:
                 if (started_) throw ScenarioError("the game has already started");
@@ -309,7 +309,7 @@ private:
     }
 
     void call(const Command& c) {
-        eng::World& w = world(c);
+        eng::World& w = world();
         const MemberName name = parseMemberName(c.arg(0));
         const BoundOperation op = bindOperation(w, name);
         const std::vector<eng::FieldKind>& kinds = op.operation->args;
@@ -359,7 +359,7 @@ private:
     }
 
     void set(const Command& c) {
-        eng::World& w = world(c);
+        eng::World& w = world();
         const MemberName name = parseMemberName(c.arg(0));
         const BoundField f = bindField(w, name);
         if (!f.field->set) throw ScenarioError(name.className + "." + name.member + " is read-only");
@@ -385,7 +385,7 @@ private:
     }
 
     void teleport(const Command& c) {
-        eng::World& w = world(c);
+        eng::World& w = world();
         eng::GameObject& o = resolveObject(w, c.arg(0));
         eng::GameObject& target = resolveObject(w, c.arg(1));
         const eng::Vec3 position = target.transform().position();
@@ -400,7 +400,7 @@ private:
     }
 
     void prefSet(const Command& c) {
-        eng::Prefs& prefs = engine(c).prefs();
+        eng::Prefs& prefs = engine().prefs();
         const std::string& kind = c.arg(0);
         const std::string& key = c.arg(1);
         const eng::Value v = parseValue(c.args[2], kind == "int"     ? eng::FieldKind::Int
@@ -435,7 +435,7 @@ private:
             }
             case Verb::ExpectText:
             case Verb::ExpectTextHas: {
-                const eng::Text& element = componentOn<eng::Text>(c, c.arg(0), "Text");
+                const eng::Text& element = componentOn<eng::Text>(c.arg(0), "Text");
                 const std::string& got = element.text;
                 // What the player reads has no colour tags; either form may be expected.
                 const std::string shown = shownText(element);
@@ -451,7 +451,7 @@ private:
                 return;
             }
             case Verb::ExpectInteractable: {
-                const bool got = componentOn<eng::Button>(c, c.arg(0), "Button").interactable;
+                const bool got = componentOn<eng::Button>(c.arg(0), "Button").interactable;
                 if (got != flag(c, 1))
                     throw ExpectationFailure(c.arg(0) + " interactable " + c.arg(1), boolText(got));
                 return;
