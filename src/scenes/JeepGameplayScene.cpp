@@ -167,8 +167,11 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
     body.setMass(look.mass);
     // A low centre of mass keeps the vehicle on its wheels over crests and bumps.
     body.setCenterOfMass({0, -0.6f, 0});
+    // The body's collider sits above the sills, so that the wheels, not the belly, take the
+    // bumps.
     auto& box = v.addComponent<eng::BoxCollider>();
-    box.size = look.bodySize;
+    box.size = {look.bodySize.x, look.bodySize.y * 0.7f, look.bodySize.z};
+    box.center = {0, look.bodySize.y * 0.15f, 0};
     auto& drive = v.addComponent<eng::VehicleController>();
     drive.trackWidth = look.bodySize.x - 0.1f;
     drive.wheelBase = look.bodySize.z - 1.3f;

@@ -61,9 +61,9 @@ struct Ridge {
 // crowded, with narrow gates.
 constexpr float kCell = 1.5f;
 constexpr float kMargin = 30.0f;      // ground beyond the outermost stop
-constexpr float kRidgeSigma = 1.2f;   // along-track width of a bump
+constexpr float kRidgeSigma = 2.0f;   // along-track width of a bump
 constexpr float kRidgeHalfSpan = 7.0f;
-constexpr float kClearance = 5.0f;    // free ground each side of the straight way between stops
+constexpr float kClearance = 6.0f;    // free ground each side of the straight way between stops
 constexpr float kStopClearance = 9.0f;
 
 }  // namespace
@@ -182,13 +182,13 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
         const int rocks = 2 + level / 2 + (heavy ? 1 : 0);
         for (int k = 0; k < rocks; ++k) {
             const float t = rng.uniform(0.15f, 0.9f);
-            const float side = (k % 2 == 0 ? 1.0f : -1.0f) * rng.uniform(6.5f, 10.0f);
+            const float side = (k % 2 == 0 ? 1.0f : -1.0f) * rng.uniform(7.5f, 11.0f);
             const Vec3 size{rng.uniform(1.8f, 3.2f), rng.uniform(1.2f, 2.4f), rng.uniform(1.8f, 3.2f)};
             const Vec3 p = lerp(a, b, t) + across * side;
             if (clearOfRoute(p, 0.5f * std::max(size.x, size.z), s, false)) place(p, size, rng.uniform(0, 90));
         }
         if (level >= 2 && s % 2 == 1) {
-            const float halfGap = 5.5f - 0.15f * lv;
+            const float halfGap = 6.0f - 0.1f * lv;
             const float t = rng.uniform(0.5f, 0.75f);
             const Vec3 middle = lerp(a, b, t);
             for (float side : {1.0f, -1.0f}) {
@@ -200,7 +200,7 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
     }
 
     // The time allowed: less slack per metre as the levels go on.
-    const float metresPerSecond = 4.5f + 0.3f * lv + (heavy ? 0.3f : 0.0f);
+    const float metresPerSecond = 4.5f + 0.25f * lv + (heavy ? 0.3f : 0.0f);
     out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
     out.objective = "Drive through all " + std::to_string(stopCount) +
                     " checkpoints in order before the time runs out. Follow the arrow!";

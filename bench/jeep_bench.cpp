@@ -1,0 +1,77 @@
+// Headless cost of a jeep level: the drive bot plays a level from its objective to its
+// completion at 1/60 s frames, and the run reports how much faster than real time the game
+// simulates (sim_to_real: game seconds per wall-clock second) and the mean frame cost.
+// A second benchmark times the load of a gameplay scene (all ten levels are built).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "../tests/jeep/JeepDriveBot.h"
+#include "Boot.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "jeep/JeepMode.h"
+#include "jeep/JeepTypes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::unique_ptr<eng::Engine> engineWithLevel(int mode, int level) {
+    registerAll();
+    auto engine = std::make_unique<eng::Engine>();
+    registerJeepScenes(engine->scenes());
+    engine->prefs().setInt(mode == 1 ? N904::JeepMode1::levelNumberKey : N904::JeepMode2::levelNumberKey, level);
+    engine->scenes().loadScene(mode == 1 ? N904::JeepMode1::gameplayScene : N904::JeepMode2::gameplayScene);
+    engine->frame(kFrame);
+    return engine;
+}
+
+void BM_JeepLevelDrive(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const int level = static_cast<int>(state.range(1));
+    double gameSeconds = 0, wallSeconds = 0;
+    long frames = 0;
+    bool allCompleted = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = engineWithLevel(mode, level);
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        auto step = [&](double dt) { engine->frame(dt); };
+        const JeepDriveResult r = mode == 1 ? JeepDriveBot::drive<N904::JeepMode1>(*engine, level, kFrame, step)
+                                            : JeepDriveBot::drive<N904::JeepMode2>(*engine, level, kFrame, step);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        gameSeconds += r.gameSeconds;
+        frames += r.frames;
+        allCompleted = allCompleted && r.completed;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_to_real"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["frame_us"] = frames > 0 ? 1e6 * wallSeconds / static_cast<double>(frames) : 0;
+    state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
+    if (!allCompleted) state.SkipWithError("the bot did not complete the level");
+}
+BENCHMARK(BM_JeepLevelDrive)
+    ->ArgNames({"mode", "level"})
+    ->ArgsProduct({{1, 2}, {0, 4, 9}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_JeepGameplaySceneLoad(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto engine = engineWithLevel(mode, 3);
+        benchmark::DoNotOptimize(engine.get());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JeepGameplaySceneLoad)->ArgName("mode")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
