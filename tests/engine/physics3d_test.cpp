@@ -26,7 +26,12 @@ public:
     ContactLog(Lines& lines, std::string label) : lines_(lines), label_(std::move(label)) {}
 
     std::function<void(ContactLog&, const std::string& phase)> action;
+    std::function<void(ContactLog&)> onUpdate;
     Vec3 lastNormal;
+
+    void update() override {
+        if (onUpdate) onUpdate(*this);
+    }
 
     void onTriggerEnter(eng::Collider& c) override { note("triggerEnter", c.gameObject().name()); }
     void onTriggerStay(eng::Collider& c) override { note("triggerStay", c.gameObject().name()); }
@@ -323,23 +328,37 @@ TEST_F(PhysicsTest, SolidContactsReportNormalsPointingAwayFromTheOther) {
 }
 
 TEST_F(PhysicsTest, LeavingTheWorldEndsContactsForTheSideStillThere) {
-    // How the ball leaves the zone it rests in, and whether it can come back.
+    // How the ball leaves the zone it rests in: before the first step (inside its own enter hook)
+    // or after a few steps; and whether it can come back.
+    using Leave = std::function<void(eng::GameObject& ball, ContactLog& ballLog)>;
     struct Case {
         const char* what;
-        std::function<void(eng::GameObject& ball, ContactLog& ballLog)> leave;
+        Leave before, after;
         bool comesBack;
+        Lines expected;
     };
+    const Lines zoneExitOnly{"zone.triggerEnter:Ball", "ball.triggerEnter:Zone", "zone.triggerExit:Ball"};
     const Case cases[] = {
-        {"destroyed between frames", [](eng::GameObject& ball, ContactLog&) { eng::destroy(ball); }, false},
+        {"destroyed between frames", {}, [](eng::GameObject& ball, ContactLog&) { eng::destroy(ball); }, false,
+         zoneExitOnly},
+        // After the frame's steps: the exit has to come before the frame frees the ball.
+        {"destroyed in update", {},
+         [](eng::GameObject&, ContactLog& ballLog) {
+             ballLog.onUpdate = [](ContactLog& l) { eng::destroy(l.gameObject()); };
+         },
+         false, zoneExitOnly},
         {"destroys itself on enter",
          [](eng::GameObject&, ContactLog& ballLog) {
              ballLog.action = [](ContactLog& l, const std::string& phase) {
                  if (phase == "triggerEnter") eng::destroy(l.gameObject());
              };
          },
-         false},
-        {"deactivated", [](eng::GameObject& ball, ContactLog&) { ball.setActive(false); }, true},
-        {"collider disabled", [](eng::GameObject& ball, ContactLog&) { ball.getComponent<eng::SphereCollider>()->setEnabled(false); }, true},
+         {}, false, zoneExitOnly},
+        {"deactivated", {}, [](eng::GameObject& ball, ContactLog&) { ball.setActive(false); }, true, zoneExitOnly},
+        // The ball's own behaviours are still active and hear the exit too.
+        {"collider disabled", {},
+         [](eng::GameObject& ball, ContactLog&) { ball.getComponent<eng::SphereCollider>()->setEnabled(false); }, true,
+         {"zone.triggerEnter:Ball", "ball.triggerEnter:Zone", "zone.triggerExit:Ball", "ball.triggerExit:Zone"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -353,25 +372,15 @@ TEST_F(PhysicsTest, LeavingTheWorldEndsContactsForTheSideStillThere) {
         ball.addComponent<eng::SphereCollider>();
         ball.addComponent<eng::Rigidbody>().setUseGravity(false);
         ContactLog& ballLog = log(ball, "ball");
-        const bool inHook = std::string(c.what) == "destroys itself on enter";
-        if (inHook) c.leave(ball, ballLog);
+        if (c.before) c.before(ball, ballLog);
         frames(3);
-        if (!inHook) c.leave(ball, ballLog);
+        if (c.after) c.after(ball, ballLog);
         frames(3);
-        const Lines seen = withoutStays(lines);
-        if (std::string(c.what) == "collider disabled") {
-            // The ball's own behaviours are still active and hear the exit too.
-            EXPECT_EQ(seen, (Lines{"zone.triggerEnter:Ball", "ball.triggerEnter:Zone", "zone.triggerExit:Ball",
-                                   "ball.triggerExit:Zone"}));
-        } else if (inHook) {
-            EXPECT_EQ(seen, (Lines{"zone.triggerEnter:Ball", "ball.triggerEnter:Zone", "zone.triggerExit:Ball"}));
-        } else {
-            EXPECT_EQ(seen, (Lines{"zone.triggerEnter:Ball", "ball.triggerEnter:Zone", "zone.triggerExit:Ball"}));
-        }
+        EXPECT_EQ(withoutStays(lines), c.expected);
         if (c.comesBack) {
             lines.clear();
             ball.setActive(true);
-            if (auto* s = ball.getComponent<eng::SphereCollider>()) s->setEnabled(true);
+            ball.getComponent<eng::SphereCollider>()->setEnabled(true);
             frames(3);
             EXPECT_EQ(withoutStays(lines), (Lines{"zone.triggerEnter:Ball", "ball.triggerEnter:Zone"}));
             eng::destroy(ball);

@@ -24,10 +24,13 @@ public:
 
     float mass() const { return mass_; }
     void setMass(float m);
+    // A kinematic body stays where its transform puts it and pushes dynamic ones it moves into.
+    // Flipping the switch either way starts the body from rest.
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool k);
     bool useGravity() const { return useGravity_; }
     void setUseGravity(bool g);
+    // Per second: each step scales the velocity by 1 / (1 + dt * drag).
     float drag() const { return drag_; }
     void setDrag(float d);
     float angularDrag() const { return angularDrag_; }
