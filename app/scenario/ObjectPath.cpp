@@ -30,13 +30,13 @@ std::vector<eng::GameObject*> byName(const eng::World& world, const std::string&
 
 // The object behind @Class or @Class.field[N], or null when the component or the reference is
 // absent.
-eng::GameObject* byClass(const eng::World& world, const std::string& spec) {
-    if (spec.find('.') == std::string::npos) {
-        const eng::TypeInfo& type = requireType(spec);
+eng::GameObject* byClass(const eng::World& world, const std::string& written) {
+    if (written.find('.') == std::string::npos) {
+        const eng::TypeInfo& type = requireType(written);
         eng::Component* c = firstLiveComponent(world, type);
         return c ? &c->gameObject() : nullptr;
     }
-    const MemberName name = parseMemberName(spec);
+    const MemberName name = parseMemberName(written);
     const eng::TypeInfo& type = requireType(name.className);
     const eng::FieldInfo* field = type.field(name.member);
     if (!field) throw ScenarioError("class " + name.className + " has no field \"" + name.member + "\"");
@@ -44,7 +44,7 @@ eng::GameObject* byClass(const eng::World& world, const std::string& spec) {
     if (name.index && field->kind != eng::FieldKind::List)
         throw ScenarioError(name.className + "." + name.member + " is not a list");
     if (kind != eng::FieldKind::Object && kind != eng::FieldKind::Component)
-        throw ScenarioError(spec + " does not hold a reference to an object or a component");
+        throw ScenarioError(written + " does not hold a reference to an object or a component");
     eng::Component* owner = nullptr;
     if (!field->isStatic) {
         owner = firstLiveComponent(world, type);
