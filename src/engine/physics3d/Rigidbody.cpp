@@ -76,15 +76,6 @@ void Rigidbody::Impl::configure(const Rigidbody& owner, const btVector3& worldGr
     b.setLinearVelocity(b.getLinearVelocity() * b.getLinearFactor());
     b.setAngularVelocity(b.getAngularVelocity() * b.getAngularFactor());
 
-    // Fast small bodies would pass through thin walls in one step.
-    if (compound->getNumChildShapes() > 0) {
-        btVector3 lo, hi;
-        compound->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 extent = hi - lo;
-        const btScalar smallest = extent[extent.minAxis()];
-        b.setCcdMotionThreshold(0.5f * smallest);
-        b.setCcdSweptSphereRadius(0.4f * smallest);
-    }
     b.updateInertiaTensor();
 }
 
