@@ -1,5 +1,6 @@
 #include "scenes/JeepGameplayScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/TouchControls.h"
 #include "engine/vehicle/VehicleController.h"
+#include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_ArrowDirection.h"
 #include "jeep/KVRT_AutoMoveAndRotate.h"
 #include "jeep/KVRT_CheckPointsSpawner.h"
@@ -28,6 +30,8 @@
 #include "jeep/KVRT_GameplayJeep.h"
 #include "jeep/KVRT_SoundManager.h"
 #include "jeep/KVRT_StopHandlerScript.h"
+#include "jeep/KVRT_WaterDetector.h"
+#include "jeep/checkpointcount.h"
 #include "scenes/JeepLevelLayout.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
@@ -106,6 +110,15 @@ std::function<void()> call(C& component, void (C::*operation)()) {
 
 // --- The scene ---------------------------------------------------------------------------
 
+// How many respawn points level `level` owns in the checkpoint manager's list; the last level
+// owns as many as the one before it.
+template <class Table>
+int checkpointsOf(int level) {
+    const int last = static_cast<int>(Table::firstCheckpoint.size()) - 1;
+    if (level < last) return Table::firstCheckpoint[level + 1] - Table::firstCheckpoint[level];
+    return Table::firstCheckpoint[last] - Table::firstCheckpoint[last - 1];
+}
+
 struct VehicleLook {
     const char* name;
     Color color;
@@ -122,7 +135,12 @@ struct ModeContent<N904::JeepMode1> {
     using Controller = N904::KVRT_GameplayJeep1;
     using Route = N904::KVRT_StopHandlerScriptJeep1;
     using Destination = N904::KVRT_DestinationScriptJeep1;
+    using Checkpoints = CheckpointManager2;
+    using CheckpointTable = CheckpointsMode1;
     static constexpr int mode = 1;
+    static void countFor(Checkpoints& manager, GameObject& trigger) {
+        trigger.addComponent<checkpointcount2>().checkpointManager2 = &manager;
+    }
     static VehicleLook vehicle() { return {"05_Jeep", Color{0.80f, 0.22f, 0.16f, 1}, {1.8f, 0.9f, 3.9f}, 1000, 3600}; }
 };
 
@@ -131,7 +149,12 @@ struct ModeContent<N904::JeepMode2> {
     using Controller = N904::KVRT_GameplayJeep2;
     using Route = N904::KVRT_StopHandlerScriptJeep2;
     using Destination = N904::KVRT_DestinationScriptJeep2;
+    using Checkpoints = CheckpointManager;
+    using CheckpointTable = CheckpointsMode2;
     static constexpr int mode = 2;
+    static void countFor(Checkpoints& manager, GameObject& trigger) {
+        trigger.addComponent<checkpointcount>().checkpointManager = &manager;
+    }
     static VehicleLook vehicle() { return {"04_Hammer", Color{0.85f, 0.75f, 0.25f, 1}, {2.1f, 1.0f, 4.4f}, 1300, 4700}; }
 };
 
@@ -188,7 +211,8 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
     const Vec3 wheelAt[] = {{-wx, -0.45f, wz}, {wx, -0.45f, wz}, {-wx, -0.45f, -wz}, {wx, -0.45f, -wz}};
     for (int i = 0; i < 4; ++i)
         mesh(make(wheelNames[i], &v, wheelAt[i], {0, 0, 90}), eng::Primitive::Cylinder, Color{0.1f, 0.1f, 0.1f, 1},
-             {0.9f, 0.35f, 0.9f});
+             {0.9f, 0.35f, 0.9f})
+            .vehicleWheel = i;
     GameObject& arrow = make("Arrow", &v, {0, 2.6f, 0});
     arrow.addComponent<N904::KVRT_ArrowDirection>();
     auto& arrowMesh = mesh(make("ArrowMesh", &arrow, {}, {90, 0, 0}), eng::Primitive::Cone,
@@ -217,6 +241,7 @@ Ui buildUi(bool skipButton) {
     ui.timerText = &label("TimerText", hud, "00:00", {0.5f, 1}, {0, -40}, {200, 60}, 40);
     ui.getTimeButton = &button("GetTimeButton", hud, "+TIME", {0.5f, 1}, {170, -40}, {120, 56});
     button("PauseButton", hud, "II", {1, 1}, {-60, -45}, {70, 70});
+    button("SkipButton", hud, "SKIP >", {1, 1}, {-190, -45}, {150, 60});
 
     GameObject& controls = element("GamePlayControls", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     auto& touch = controls.addComponent<eng::TouchControls>();
@@ -255,6 +280,10 @@ Ui buildUi(bool skipButton) {
     label("Title", fail, "TIME'S UP!", {0.5f, 1}, {0, -55}, {480, 70}, 44);
     button("RestartButton", fail, "RESTART", {0.5f, 0.5f}, {0, -10}, {300, 70});
     button("HomeButton", fail, "HOME", {0.5f, 0.5f}, {0, -100}, {300, 70});
+    GameObject& offer = element("RespawnOffer", fail, {0.5f, 0}, {0, -70}, {560, 110});
+    offer.addComponent<eng::Image>().color = Color{0.15f, 0.35f, 0.2f, 0.95f};
+    button("RespawnButton", offer, "VIDEO: +100 s AT CHECKPOINT", {0.5f, 0.5f}, {-60, 0}, {400, 70});
+    button("CloseButton", offer, "X", {1, 0.5f}, {-50, 0}, {70, 70});
     fail.setActive(false);
     ui.fail = &fail;
 
@@ -282,7 +311,7 @@ Ui buildUi(bool skipButton) {
     return ui;
 }
 
-void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout) {
+void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameObject* failPanel) {
     GameObject& ground = make("Ground", &level, layout.groundCenter);
     auto& terrain = ground.addComponent<eng::TerrainCollider>();
     terrain.columns = layout.columns;
@@ -298,6 +327,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout) {
 
     // Walls round the ground so that nobody drives off the edge of the world.
     GameObject& walls = make("Walls", &level);
+    int n = 0;
     const float w = layout.halfWidth(), d = layout.halfDepth(), h = 4.0f, t = 1.0f;
     const Vec3 c = layout.groundCenter;
     const Vec3 at[] = {{c.x, 0, c.z + d}, {c.x, 0, c.z - d}, {c.x + w, 0, c.z}, {c.x - w, 0, c.z}};
@@ -309,8 +339,22 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout) {
         mesh(wall, eng::Primitive::Box, Color{0.55f, 0.45f, 0.35f, 1}, size[i]);
     }
 
+    GameObject& water = make("Water", &level);
+    n = 0;
+    for (const scenes::JeepObstacle& p : layout.ponds) {
+        GameObject& pond = make("Pond" + std::to_string(++n), &water, p.center, {0, p.yaw, 0});
+        auto& volume = pond.addComponent<eng::BoxCollider>();
+        volume.setTrigger(true);
+        volume.size = p.size;
+        pond.addComponent<N904::KVRT_WaterDetector>().levelFailPanel = failPanel;
+        auto& surface = mesh(make("Surface", &pond, {0, 0.5f * p.size.y - 0.05f, 0}), eng::Primitive::Box,
+                             Color{0.15f, 0.4f, 0.85f, 1}, {p.size.x, 0.1f, p.size.z});
+        surface.opacity = 0.7f;
+        surface.castShadow = false;
+    }
+
     GameObject& obstacles = make("Obstacles", &level);
-    int n = 0;
+    n = 0;
     for (const scenes::JeepObstacle& o : layout.obstacles) {
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
@@ -355,20 +399,37 @@ void buildScene() {
     arrow.lookAtTarget = &arrowTarget;
     const std::vector<eng::Ref<N904::KVRT_ArrowDirection>> arrows(scenes::kJeepLevelsPerMode, &arrow);
 
+    Ui ui = buildUi<Mode>(Mode::skipTutorialBindable);
+
     // Every level of the mode; all are built shown, and the level controller hides the ones
     // that are not played as soon as it wakes.
     GameObject& levelsRoot = make("Levels");
+    std::vector<GameObject*> checkpoints;       // respawn points of all levels, in level order
+    std::vector<GameObject*> checkpointTriggers;
     std::vector<GameObject*> levels;
     std::vector<Route*> routes;
     std::vector<std::vector<Destination*>> destinations;
     std::vector<scenes::JeepLevelLayout> layouts;
     for (int i = 0; i < scenes::kJeepLevelsPerMode; ++i) {
         layouts.push_back(scenes::makeJeepLevelLayout(Content::mode, i));
-        const scenes::JeepLevelLayout& layout = layouts.back();
+        scenes::JeepLevelLayout& layout = layouts.back();
+        scenes::placeJeepCheckpoints(layout, checkpointsOf<typename Content::CheckpointTable>(i));
         GameObject& level = make("Level" + std::to_string(i + 1), &levelsRoot);
         levels.push_back(&level);
-        buildGround(level, layout);
+        buildGround(level, layout, ui.fail);
         GameObject& spawn = make("SpawnPoint", &level, layout.spawnPosition + Vec3{0, 1.2f, 0}, {0, layout.spawnYaw, 0});
+        // The level's first respawn point is its start; a trigger marks each one after it.
+        GameObject& group = make("Checkpoints", &level);
+        for (std::size_t c = 0; c < layout.checkpoints.size(); ++c) {
+            const scenes::JeepPlacement& at = layout.checkpoints[c];
+            GameObject& point = make("Checkpoint" + std::to_string(c + 1), &group, at.position, {0, at.yaw, 0});
+            checkpoints.push_back(&point);
+            if (c == 0) continue;
+            auto& trigger = point.addComponent<eng::BoxCollider>();
+            trigger.setTrigger(true);
+            trigger.size = {18, 6, 2};
+            checkpointTriggers.push_back(&point);
+        }
         GameObject& routeObject = make("Route", &level);
         routeObject.addComponent<N904::KVRT_CheckPointsSpawner>();
         auto& route = routeObject.addComponent<Route>();
@@ -403,8 +464,6 @@ void buildScene() {
         }
     }
 
-    Ui ui = buildUi<Mode>(Mode::skipTutorialBindable);
-
     GameObject& guiObject = make("GUIManager");
     auto& gui = guiObject.addComponent<N904::KVRT_GUIManager>();
     gui.tipsPanel = ui.tips;
@@ -433,6 +492,14 @@ void buildScene() {
     level.getrewardpanel = ui.reward;
     level.countdownText = ui.countdownText;
 
+    // After the level controller, whose chosen level it reads when it starts.
+    auto& respawn = make("CheckpointManager").addComponent<typename Content::Checkpoints>();
+    respawn.playerTransform = &vehicle;
+    for (GameObject* c : checkpoints) respawn.checkpoints.emplace_back(c);
+    respawn.gameoverpanel = ui.fail;
+    respawn.resumepanel = &ui.fail->transform().find("RespawnOffer")->gameObject();
+    for (GameObject* t : checkpointTriggers) Content::countFor(respawn, *t);
+
     for (std::size_t i = 0; i < routes.size(); ++i) {
         Route& route = *routes[i];
         route.LevelCompletePanel = ui.complete;
@@ -443,9 +510,17 @@ void buildScene() {
     }
 
     // The buttons, wired as an editor would.
-    auto wire = [](GameObject* parent, const char* path, std::function<void()> fn) {
-        eng::Transform* t = parent->transform().find(path);
-        if (!t) return;
+    auto wire = [](GameObject* parent, const std::string& path, std::function<void()> fn) {
+        eng::Transform* t = &parent->transform();
+        for (std::size_t from = 0; t && from <= path.size();) {
+            const std::size_t slash = std::min(path.find('/', from), path.size());
+            t = t->find(path.substr(from, slash - from));
+            from = slash + 1;
+        }
+        if (!t) {
+            eng::log().error("Jeep gameplay scene: no button at " + parent->path() + "/" + path);
+            return;
+        }
         if (auto* b = t->gameObject().getComponent<eng::Button>()) b->onClick.addPersistentListener(std::move(fn));
     };
     GameObject& hud = ui.canvas->transform().find("HUD")->gameObject();
@@ -466,6 +541,10 @@ void buildScene() {
     wire(ui.complete, "HomeButton", call<Controller>(level, &Controller::Home));
     wire(ui.reward, "WatchButton", call<Controller>(level, &Controller::timeendless));
     wire(ui.reward, "CancelButton", call<Controller>(level, &Controller::canelreward));
+    using Checkpoints = typename Content::Checkpoints;
+    wire(&hud, "SkipButton", call<Checkpoints>(respawn, &Checkpoints::nextpoint));
+    wire(ui.fail, "RespawnOffer/RespawnButton", call<Checkpoints>(respawn, &Checkpoints::Respawn));
+    wire(ui.fail, "RespawnOffer/CloseButton", call<Checkpoints>(respawn, &Checkpoints::canelresume));
     wire(ui.tips, "CloseButton", call<N904::KVRT_GUIManager>(gui, &N904::KVRT_GUIManager::HideTipsPanel));
 }
 

@@ -199,12 +199,54 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
         }
     }
 
+    // Water from level 2 on: a pond beside every other stretch, for the corner cutters.
+    if (level >= 2) {
+        for (std::size_t s = 0; s + 1 < corners.size(); s += 2) {
+            const Vec3 a = corners[s], b = corners[s + 1];
+            const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+            const Vec3 across{along.z, 0, -along.x};
+            const float side = rng.chance(0.5f) ? 1.0f : -1.0f;
+            const Vec3 size{10.0f, 2.0f, 10.0f};
+            Vec3 p = lerp(a, b, rng.uniform(0.35f, 0.65f)) + across * (side * 17.0f);
+            if (!clearOfRoute(p, 7.5f, s, false)) continue;
+            p.y = out.heightAt(p.x, p.z) - 0.8f;
+            out.ponds.push_back({p, size, std::atan2(along.x, along.z) * eng::kRadToDeg});
+        }
+    }
+
     // The time allowed: less slack per metre as the levels go on.
     const float metresPerSecond = 4.5f + 0.25f * lv + (heavy ? 0.3f : 0.0f);
     out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
     out.objective = "Drive through all " + std::to_string(stopCount) +
                     " checkpoints in order before the time runs out. Follow the arrow!";
     return out;
+}
+
+void placeJeepCheckpoints(JeepLevelLayout& layout, int count) {
+    layout.checkpoints.clear();
+    if (count <= 0) return;
+    constexpr float kAboveGround = 1.2f;
+    layout.checkpoints.push_back({layout.spawnPosition + Vec3{0, kAboveGround, 0}, layout.spawnYaw});
+    std::vector<Vec3> corners{layout.spawnPosition};
+    corners.insert(corners.end(), layout.stops.begin(), layout.stops.end());
+    const float spacing = layout.routeLength / static_cast<float>(count);
+    for (int k = 1; k < count; ++k) {
+        float along = spacing * static_cast<float>(k);
+        for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
+            const Vec3 a = corners[s], b = corners[s + 1];
+            const float length = flatDistance(a, b);
+            if (along > length && s + 2 < corners.size()) {
+                along -= length;
+                continue;
+            }
+            // Keep off the stops at either end of the stretch.
+            const float t = std::clamp(along, std::min(12.0f, 0.3f * length), std::max(length - 12.0f, 0.7f * length)) / length;
+            Vec3 p = lerp(a, b, t);
+            p.y = layout.heightAt(p.x, p.z) + kAboveGround;
+            layout.checkpoints.push_back({p, std::atan2(b.x - a.x, b.z - a.z) * eng::kRadToDeg});
+            break;
+        }
+    }
 }
 
 }  // namespace scenes

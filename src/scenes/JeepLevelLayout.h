@@ -17,6 +17,12 @@ struct JeepObstacle {
     float yaw = 0;     // degrees about the world up axis
 };
 
+// Where a respawn puts the vehicle: a point above the ground, facing along the route.
+struct JeepPlacement {
+    eng::Vec3 position;
+    float yaw = 0;  // degrees about the world up axis
+};
+
 struct JeepLevelLayout {
     int mode = 1;   // 1 or 2
     int level = 0;  // 0-based level number
@@ -32,6 +38,10 @@ struct JeepLevelLayout {
     float spawnYaw = 0;               // degrees; the vehicle faces the first stop
     std::vector<eng::Vec3> stops;     // ground positions of the stops, in order
     std::vector<JeepObstacle> obstacles;
+    // Water beside the way (boxes whose top is the water's surface).
+    std::vector<JeepObstacle> ponds;
+    // Respawn points in the order they are passed; the first is the start.
+    std::vector<JeepPlacement> checkpoints;
     float timeLimit = 0;              // seconds
     float routeLength = 0;            // metres from the spawn point through every stop
     std::string objective;
@@ -45,5 +55,9 @@ struct JeepLevelLayout {
 inline constexpr int kJeepLevelsPerMode = 10;
 
 JeepLevelLayout makeJeepLevelLayout(int mode, int level);
+
+// Spreads `count` respawn points over the layout's route: the start, then points evenly along
+// the way, each clear of the stops.
+void placeJeepCheckpoints(JeepLevelLayout& layout, int count);
 
 }  // namespace scenes

@@ -6,11 +6,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/host/HostLink.h"
+#include "engine/input/Input.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_GameplayJeep.h"
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/JeepTypes.h"
@@ -136,6 +138,25 @@ TEST_F(JeepLevel, TimesOutOncePerSceneLoadAndExactlyZeroDoesNotFail) {
     EXPECT_LT(l.currentLevelTime, 0.0f);
     EXPECT_EQ(logCount("level Failed in GAmeplay"), 1);
     EXPECT_FALSE(shown("Canvas/LevelFailPanel"));
+}
+
+TEST_F(JeepLevel, AfterATimeOutTheRespawnOfferPutsTheVehicleBackAtItsCheckpoint) {
+    drive(3);
+    KVRT_GameplayJeep1& l = level();
+    engine->input().queueKey(eng::Key::Up, true);
+    runFor(2.0);
+    engine->input().queueKey(eng::Key::Up, false);
+    const eng::Vec3 start = at("Levels/Level4/Checkpoints/Checkpoint1").transform().position();
+    ASSERT_GT(eng::distance(at("05_Jeep").transform().position(), start), 1.0f) << "the vehicle did not drive off";
+    l.currentLevelTime = 0.01f;
+    frames(2);
+    ASSERT_TRUE(shown("Canvas/LevelFailPanel/RespawnOffer"));
+    click("Canvas/LevelFailPanel/RespawnOffer/RespawnButton");
+    EXPECT_FALSE(shown("Canvas/LevelFailPanel"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_NEAR(l.currentLevelTime, 100.0f, 0.1f);
+    EXPECT_LT(eng::distance(at("05_Jeep").transform().position(), start), 0.01f);
+    EXPECT_EQ(first<CheckpointManager2>().checkpoints[17].get(), &at("Levels/Level4/Checkpoints/Checkpoint1"));
 }
 
 TEST_F(JeepLevel, PauseFreezesVehicleTimeAndSoundAndResumeReleasesThem) {
