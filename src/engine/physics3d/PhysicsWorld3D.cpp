@@ -374,9 +374,13 @@ void PhysicsWorld3D::refresh() {
             buildShape(*c);
             w.structureDirty = true;
         }
-        if (ci.standaloneInWorld) {
-            ci.standalone->setFriction(c->friction);
-            ci.standalone->setRestitution(c->bounciness);
+        // A body has one friction: its first collider's.
+        btCollisionObject* surface = ci.standaloneInWorld ? ci.standalone.get()
+                                     : ci.inCompound && ci.host->impl()->members.front() == c ? ci.host->impl()->body.get()
+                                                                                              : nullptr;
+        if (surface) {
+            surface->setFriction(c->friction);
+            surface->setRestitution(c->bounciness);
         }
     }
     if (!w.structureDirty) return;
