@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics3d/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,7 @@ void registerEngineTypes() {
         .op("isPlaying", &AudioSource::isPlaying);
     registerPhysicsTypes();
     registerVehicleTypes();
+    registerRenderTypes();
 }
 
 }  // namespace eng

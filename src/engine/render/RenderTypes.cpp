@@ -1,0 +1,54 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+void registerRenderTypes() {
+    TypeRegistry& t = types();
+    t.add<Camera>("Camera")
+        .field("orthographic", &Camera::orthographic)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("background", &Camera::background)
+        .field("fog", &Camera::fog)
+        .field("fogStart", &Camera::fogStart)
+        .field("fogEnd", &Camera::fogEnd)
+        .field("depth", &Camera::depth)
+        .field("follow", &Camera::follow)
+        .field("followOffset", &Camera::followOffset)
+        .field("lookOffset", &Camera::lookOffset)
+        .field("followSharpness", &Camera::followSharpness);
+    t.add<Light>("Light")
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("ambient", &Light::ambient);
+    t.add<MeshRenderer>("MeshRenderer")
+        .field("primitive", &MeshRenderer::primitive)
+        .field("color", &MeshRenderer::color)
+        .field("center", &MeshRenderer::center)
+        .field("size", &MeshRenderer::size)
+        .field("unlit", &MeshRenderer::unlit)
+        .field("castShadow", &MeshRenderer::castShadow)
+        .field("opacity", &MeshRenderer::opacity)
+        .field("vehicleWheel", &MeshRenderer::vehicleWheel)
+        .field("columns", &MeshRenderer::columns)
+        .field("rows", &MeshRenderer::rows)
+        .field("cellSize", &MeshRenderer::cellSize)
+        .field("heights", &MeshRenderer::heights);
+    t.add<SpriteRenderer>("SpriteRenderer")
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
+}
+
+}  // namespace eng
