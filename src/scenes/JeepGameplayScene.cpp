@@ -159,10 +159,10 @@ struct ModeContent<N904::JeepMode2> {
 };
 
 const std::vector<std::string> kTutorialPages = {
-    "Welcome, driver! Drive through every checkpoint in order before the timer runs out.",
+    "Welcome, driver! Reach every stop in order before the timer runs out.",
     "Use the pedals on the right to speed up and brake, and the arrows on the left to steer "
     "(or the arrow keys / WASD).",
-    "The arrow above your vehicle always points to the next checkpoint. Mind the rocks and bumps!",
+    "The green arrow above your vehicle points to the next stop. Mind the rocks, bumps and water!",
     "Short of time? Tap +TIME for a video and drive without a time limit.",
 };
 
@@ -219,8 +219,11 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
                            Color{0.2f, 0.95f, 0.3f, 1}, {0.6f, 1.4f, 0.6f});
     arrowMesh.unlit = true;
     arrowOut = &arrow;
-    GameObject& camera = make("VehicleCamera", &v, {0, 3.6f, -8.5f}, {14, 0, 0});
-    camera.addComponent<eng::Camera>();
+    // A chase camera of its own, so that it eases after the vehicle instead of shaking with it.
+    GameObject& camera = make("VehicleCamera", nullptr, {0, 4, -9});
+    auto& lens = camera.addComponent<eng::Camera>();
+    lens.follow = &v;
+    lens.followOffset = {0, 3.6f, -8.5f};
     cameraOut = &camera;
     return v;
 }
@@ -241,7 +244,7 @@ Ui buildUi(bool skipButton) {
     ui.timerText = &label("TimerText", hud, "00:00", {0.5f, 1}, {0, -40}, {200, 60}, 40);
     ui.getTimeButton = &button("GetTimeButton", hud, "+TIME", {0.5f, 1}, {170, -40}, {120, 56});
     button("PauseButton", hud, "II", {1, 1}, {-60, -45}, {70, 70});
-    button("SkipButton", hud, "SKIP >", {1, 1}, {-190, -45}, {150, 60});
+    button("SkipButton", hud, "NEXT CP >", {1, 1}, {-200, -45}, {170, 60});
 
     GameObject& controls = element("GamePlayControls", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     auto& touch = controls.addComponent<eng::TouchControls>();

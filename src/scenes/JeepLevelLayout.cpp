@@ -217,8 +217,8 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
     // The time allowed: less slack per metre as the levels go on.
     const float metresPerSecond = 4.5f + 0.25f * lv + (heavy ? 0.3f : 0.0f);
     out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
-    out.objective = "Drive through all " + std::to_string(stopCount) +
-                    " checkpoints in order before the time runs out. Follow the arrow!";
+    out.objective = "Reach all " + std::to_string(stopCount) +
+                    " stops in order before the time runs out. Follow the green arrow!";
     return out;
 }
 
