@@ -264,6 +264,18 @@ TEST_F(JeepLevelOnDevice, AFailedVideoAfterTheCountdownLeavesPauseAndResumeToRes
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+TEST_F(JeepLevelOnDevice, AVideoWatchedAfterTheLevelWasLeftGrantsNothing) {
+    drive(2);
+    click("Canvas/HUD/GetTimeButton");
+    click("Canvas/GetRewardPanel/WatchButton");
+    std::shared_ptr<eng::Event<>> pending = Constant::instance->rewardEvent;
+    level().Home();
+    frames(2);
+    ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+    pending->invoke();  // the host's late answer
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(JeepLevel, RestartHomeAndNextLevelLeaveTheLevel) {
     drive(1);
     eng::Ref<KVRT_GameplayJeep1> old(&level());

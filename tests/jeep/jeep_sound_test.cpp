@@ -102,4 +102,12 @@ TEST_F(JeepSound, TheLatestPlayerTakesTheSlotAndTheFirstStaysTheFirst) {
     EXPECT_EQ(KVRT_SoundManager::soundInstance.get(), firstPlayer);
 }
 
+// A scene without a sound player is mis-built; its sounds are skipped with an error line.
+TEST_F(JeepSceneFixture, JeepSoundRequestWithoutAPlayerIsLoggedNotFatal) {
+    engine->scenes().add("Silent", [] { eng::createObject("Nothing"); });
+    openScene("Silent");
+    KVRT_SoundManager::PlaySound(0);
+    EXPECT_TRUE(logged("no sound player in the scene"));
+}
+
 }  // namespace
