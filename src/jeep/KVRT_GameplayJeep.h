@@ -2,7 +2,7 @@
 // The level controller of a jeep mode: picks the level to play and shows only it and its
 // vehicle, pages the tutorial of level 0, runs the level timer and its time-out, the offer of
 // endless time, pause and resume, restart, home, and the way back to level selection.
-// Reaching the stops is the stop route's part (KVRT_StopHandlerScript).
+// Reaching the stops is left to the stop route (KVRT_StopHandlerScript).
 //
 // One template for both modes; KVRT_GameplayJeep1 and KVRT_GameplayJeep2 name the two.
 
