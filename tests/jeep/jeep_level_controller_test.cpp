@@ -17,6 +17,7 @@
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/JeepTypes.h"
 #include "JeepSceneFixture.h"
+#include "rewards/FreeGetReward.h"
 #include "shared/Constant.h"
 
 namespace {
@@ -157,6 +158,26 @@ TEST_F(JeepLevel, AfterATimeOutTheRespawnOfferPutsTheVehicleBackAtItsCheckpoint)
     EXPECT_NEAR(l.currentLevelTime, 100.0f, 0.1f);
     EXPECT_LT(eng::distance(at("05_Jeep").transform().position(), start), 0.01f);
     EXPECT_EQ(first<CheckpointManager2>().checkpoints[17].get(), &at("Levels/Level4/Checkpoints/Checkpoint1"));
+}
+
+TEST_F(JeepLevel, ATimeOutOffersTheFreeCarOnceTheGameRunsAgain) {
+    drive(2);
+    // The free-reward offers live in an earlier scene and survive into the level.
+    eng::GameObject& rewards = eng::createObject("FreeRewards");
+    auto& offers = rewards.addComponent<FreeGetReward>();
+    offers.FreeGetCarPanel = &eng::createObject("FreeCarPanel", &rewards);
+    offers.RewardPanel = &eng::createObject("RewardBackdrop", &rewards);
+    offers.FreeGetCoinPanel = &eng::createObject("FreeCoinPanel", &rewards);
+    frames(1);
+    ASSERT_FALSE(shown("FreeRewards/FreeCarPanel"));
+    level().currentLevelTime = 0.01f;
+    frames(2);
+    ASSERT_TRUE(shown("Canvas/LevelFailPanel"));
+    runFor(2.0);
+    EXPECT_FALSE(shown("FreeRewards/FreeCarPanel")) << "the offer waits in game time";
+    engine->time().setTimeScale(1);
+    runFor(1.1);
+    EXPECT_TRUE(shown("FreeRewards/FreeCarPanel"));
 }
 
 TEST_F(JeepLevel, PauseFreezesVehicleTimeAndSoundAndResumeReleasesThem) {
