@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "rewards/unlockvehicle.h"
 #include "shared/Constant.h"
+#include "shared/SingleInstance.h"
 
 eng::Ref<FreeGetReward> FreeGetReward::Instance;
 
@@ -12,12 +13,7 @@ constexpr int kFreeCoins = 2000;
 }  // namespace
 
 void FreeGetReward::awake() {
-    if (Instance && Instance.get() != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    Instance = eng::Ref<FreeGetReward>(this);
-    eng::dontDestroyOnLoad(gameObject());
+    if (claimSingleInstance(Instance, *this)) eng::dontDestroyOnLoad(gameObject());
 }
 
 void FreeGetReward::start() {

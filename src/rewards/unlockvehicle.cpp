@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "shared/Constant.h"
 #include "shared/PrefKeys.h"
+#include "shared/SingleInstance.h"
 
 eng::Ref<unlockvehicle> unlockvehicle::Instance;
 
@@ -17,11 +18,7 @@ void show(eng::Component* c, bool on) {
 }  // namespace
 
 void unlockvehicle::awake() {
-    if (Instance && Instance.get() != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    Instance = eng::Ref<unlockvehicle>(this);
+    claimSingleInstance(Instance, *this);
 }
 
 void unlockvehicle::start() {

@@ -1,14 +1,10 @@
 #include "shared/Ads_Reward.h"
 
 #include "engine/core/Engine.h"
+#include "shared/SingleInstance.h"
 
 eng::Ref<Ads_Reward> Ads_Reward::Instance;
 
 void Ads_Reward::awake() {
-    if (Instance && Instance.get() != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    Instance = eng::Ref<Ads_Reward>(this);
-    eng::dontDestroyOnLoad(gameObject());
+    if (claimSingleInstance(Instance, *this)) eng::dontDestroyOnLoad(gameObject());
 }

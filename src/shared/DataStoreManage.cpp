@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "shared/SingleInstance.h"
 
 eng::Ref<DataStoreManage> DataStoreManage::Instance;
 
@@ -17,12 +18,7 @@ bool present(const std::string& key) { return eng::prefs().hasKey(key); }
 }  // namespace
 
 void DataStoreManage::awake() {
-    if (Instance && Instance.get() != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    Instance = eng::Ref<DataStoreManage>(this);
-    eng::dontDestroyOnLoad(gameObject());
+    if (claimSingleInstance(Instance, *this)) eng::dontDestroyOnLoad(gameObject());
 }
 
 void DataStoreManage::SetStringData(const std::string& keyName, const std::string& value) {

@@ -14,4 +14,18 @@ struct GlTexture {
 GlTexture uploadSurface(SDL_Surface* surface);
 void destroyTexture(GlTexture& texture);
 
+// Frees the entries of a texture cache (a map to {texture, lastUsed}) that no frame has used
+// for more than `keepFrames` frames.
+template <class Map>
+void evictUnusedTextures(Map& entries, unsigned long frame, unsigned long keepFrames) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (frame - it->second.lastUsed > keepFrames) {
+            destroyTexture(it->second.texture);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace eng

@@ -196,14 +196,7 @@ const GlTexture* TextRaster::get(const std::string& text, bool rich, Color color
 
 void TextRaster::endFrame() {
     ++frame_;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            destroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    evictUnusedTextures(textures_, frame_, kKeepFrames);
 }
 
 }  // namespace eng

@@ -77,14 +77,7 @@ const GlTexture* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
 
 void TextureCache::endFrame() {
     ++frame_;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            destroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    evictUnusedTextures(textures_, frame_, kKeepFrames);
 }
 
 }  // namespace eng
