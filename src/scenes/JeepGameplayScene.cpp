@@ -32,6 +32,8 @@
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/KVRT_WaterDetector.h"
 #include "jeep/checkpointcount.h"
+#include "rewards/GetSpeed.h"
+#include "rewards/rewardspeed.h"
 #include "scenes/JeepLevelLayout.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
@@ -137,6 +139,7 @@ struct ModeContent<N904::JeepMode1> {
     using Destination = N904::KVRT_DestinationScriptJeep1;
     using Checkpoints = CheckpointManager2;
     using CheckpointTable = CheckpointsMode1;
+    using SpeedBoost = GetSpeed;
     static constexpr int mode = 1;
     static void countFor(Checkpoints& manager, GameObject& trigger) {
         trigger.addComponent<checkpointcount2>().checkpointManager2 = &manager;
@@ -151,6 +154,7 @@ struct ModeContent<N904::JeepMode2> {
     using Destination = N904::KVRT_DestinationScriptJeep2;
     using Checkpoints = CheckpointManager;
     using CheckpointTable = CheckpointsMode2;
+    using SpeedBoost = GetSpeed2;
     static constexpr int mode = 2;
     static void countFor(Checkpoints& manager, GameObject& trigger) {
         trigger.addComponent<checkpointcount>().checkpointManager = &manager;
@@ -181,6 +185,9 @@ struct Ui {
     GameObject* reward = nullptr;
     eng::Text* countdownText = nullptr;
     GameObject* tips = nullptr;
+    GameObject* getCarButton = nullptr;  // mode 1 only
+    GameObject* speedOffer = nullptr;    // the speed pickup's offer, shared by the levels
+    eng::Text* speedOfferNote = nullptr;
 };
 
 GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObject*& cameraOut) {
@@ -229,7 +236,7 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
 }
 
 template <class Mode>
-Ui buildUi(bool skipButton) {
+Ui buildUi(bool skipButton, bool getCarButton) {
     Ui ui;
     GameObject& canvas = make("Canvas");
     canvas.addComponent<eng::Canvas>();
@@ -245,6 +252,9 @@ Ui buildUi(bool skipButton) {
     ui.getTimeButton = &button("GetTimeButton", hud, "+TIME", {0.5f, 1}, {170, -40}, {120, 56});
     button("PauseButton", hud, "II", {1, 1}, {-60, -45}, {70, 70});
     button("SkipButton", hud, "NEXT CP >", {1, 1}, {-200, -45}, {170, 60});
+    // The rewarded extras sit top left, away from the timer and the driving controls.
+    button("SpeedButton", hud, "SPEED+", {0, 1}, {90, -45}, {150, 60});
+    if (getCarButton) ui.getCarButton = &button("GetCarButton", hud, "NEW JEEP", {0, 1}, {265, -45}, {170, 60}).gameObject();
 
     GameObject& controls = element("GamePlayControls", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     auto& touch = controls.addComponent<eng::TouchControls>();
@@ -311,6 +321,16 @@ Ui buildUi(bool skipButton) {
     button("CloseButton", tips, "OK", {0.5f, 0}, {0, 55}, {180, 64});
     tips.setActive(false);
     ui.tips = &tips;
+
+    GameObject& speedOffer = panel("SpeedRewardPanel", canvas, {620, 360}, dialog);
+    label("Title", speedOffer, "SPEED BOOST!", {0.5f, 1}, {0, -50}, {560, 60}, 40);
+    label("Message", speedOffer, "Watch a video for a much faster jeep for the rest of your drive?", {0.5f, 0.5f},
+          {0, 35}, {560, 90}, 28);
+    ui.speedOfferNote = &label("CountdownText", speedOffer, "x20 THROTTLE", {0.5f, 0.5f}, {0, -30}, {300, 50}, 32);
+    button("AcceptButton", speedOffer, "WATCH", {0.5f, 0}, {-120, 60}, {200, 70});
+    button("DeclineButton", speedOffer, "NO THANKS", {0.5f, 0}, {120, 60}, {200, 70});
+    speedOffer.setActive(false);
+    ui.speedOffer = &speedOffer;
     return ui;
 }
 
@@ -402,7 +422,7 @@ void buildScene() {
     arrow.lookAtTarget = &arrowTarget;
     const std::vector<eng::Ref<N904::KVRT_ArrowDirection>> arrows(scenes::kJeepLevelsPerMode, &arrow);
 
-    Ui ui = buildUi<Mode>(Mode::skipTutorialBindable);
+    Ui ui = buildUi<Mode>(Mode::skipTutorialBindable, Content::mode == 1);
 
     // Every level of the mode; all are built shown, and the level controller hides the ones
     // that are not played as soon as it wakes.
@@ -413,6 +433,7 @@ void buildScene() {
     std::vector<Route*> routes;
     std::vector<std::vector<Destination*>> destinations;
     std::vector<scenes::JeepLevelLayout> layouts;
+    std::vector<rewardspeed*> pickups;
     for (int i = 0; i < scenes::kJeepLevelsPerMode; ++i) {
         layouts.push_back(scenes::makeJeepLevelLayout(Content::mode, i));
         scenes::JeepLevelLayout& layout = layouts.back();
@@ -433,6 +454,22 @@ void buildScene() {
             trigger.size = {18, 6, 2};
             checkpointTriggers.push_back(&point);
         }
+        // The speed pickup: a trigger to drive into, with a turning item to see from afar.
+        GameObject& pickupObject = make("SpeedPickup", &level, layout.speedPickup);
+        auto& pickupVolume = pickupObject.addComponent<eng::BoxCollider>();
+        pickupVolume.setTrigger(true);
+        pickupVolume.size = {2.5f, 3.0f, 2.5f};
+        pickupVolume.center = {0, 1.5f, 0};
+        auto& pickup = pickupObject.addComponent<rewardspeed>();
+        GameObject& item = make("Item", &pickupObject, {0, 1.4f, 0}, {0, 0, 45});
+        auto& itemLook = mesh(item, eng::Primitive::Box, Color{0.2f, 0.85f, 1.0f, 1}, {0.9f, 0.9f, 0.9f});
+        itemLook.unlit = true;
+        item.addComponent<N904::KVRT_AutoMoveAndRotate>().rotateDegreesPerSecond.value = {0, 120, 0};
+        pickup.rewardspeeditem = &item;
+        pickup.rewardpanel = ui.speedOffer;
+        pickup.countdownText = ui.speedOfferNote;
+        pickups.push_back(&pickup);
+
         GameObject& routeObject = make("Route", &level);
         routeObject.addComponent<N904::KVRT_CheckPointsSpawner>();
         auto& route = routeObject.addComponent<Route>();
@@ -466,6 +503,10 @@ void buildScene() {
             route.SequenceViseStops.emplace_back(&stop);
         }
     }
+
+    GameObject& boostObject = make("SpeedBoost");
+    auto& boost = boostObject.addComponent<typename Content::SpeedBoost>();
+    boost.getcarbutton = ui.getCarButton;
 
     GameObject& guiObject = make("GUIManager");
     auto& gui = guiObject.addComponent<N904::KVRT_GUIManager>();
@@ -549,6 +590,22 @@ void buildScene() {
     wire(ui.fail, "RespawnOffer/RespawnButton", call<Checkpoints>(respawn, &Checkpoints::Respawn));
     wire(ui.fail, "RespawnOffer/CloseButton", call<Checkpoints>(respawn, &Checkpoints::canelresume));
     wire(ui.tips, "CloseButton", call<N904::KVRT_GUIManager>(gui, &N904::KVRT_GUIManager::HideTipsPanel));
+    using SpeedBoost = typename Content::SpeedBoost;
+    wire(&hud, "SpeedButton", call<SpeedBoost>(boost, &SpeedBoost::GetSpeeds));
+    if (ui.getCarButton) wire(&hud, "GetCarButton", call<SpeedBoost>(boost, &SpeedBoost::GetCar));
+    // One offer panel serves the pickups of all levels; its answer goes to the pickup of the
+    // level being played, the only one that can have been driven into.
+    auto toPlayedPickup = [pickups, controller = eng::Ref<Controller>(&level)](void (rewardspeed::*answer)()) {
+        std::vector<eng::Ref<rewardspeed>> refs(pickups.begin(), pickups.end());
+        return [refs, controller, answer] {
+            const Controller* c = controller.get();
+            const int played = c ? c->currentLevel : -1;
+            if (played >= 0 && played < static_cast<int>(refs.size()))
+                if (rewardspeed* r = refs[played].get()) (r->*answer)();
+        };
+    };
+    wire(ui.speedOffer, "AcceptButton", toPlayedPickup(&rewardspeed::getspeedreward));
+    wire(ui.speedOffer, "DeclineButton", toPlayedPickup(&rewardspeed::canelspeedreward));
 }
 
 }  // namespace

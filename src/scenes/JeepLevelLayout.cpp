@@ -65,6 +65,7 @@ constexpr float kRidgeSigma = 2.0f;   // along-track width of a bump
 constexpr float kRidgeHalfSpan = 7.0f;
 constexpr float kClearance = 6.0f;    // free ground each side of the straight way between stops
 constexpr float kStopClearance = 9.0f;
+constexpr float kPickupOffset = 4.5f;  // from the straight way; inside kClearance
 
 }  // namespace
 
@@ -212,6 +213,18 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
             p.y = out.heightAt(p.x, p.z) - 0.8f;
             out.ponds.push_back({p, size, std::atan2(along.x, along.z) * eng::kRadToDeg});
         }
+    }
+
+    // The speed pickup halfway along the first stretch, a little off the way on the side
+    // away from the first turn; rocks keep further out, so it never sits inside one.
+    {
+        const Vec3 a = corners[0], b = corners[1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const Vec3 across{along.z, 0, -along.x};
+        const float awayFromTurn = corners.size() > 2 && eng::dot(corners[2] - b, across) > 0 ? -1.0f : 1.0f;
+        Vec3 p = lerp(a, b, 0.5f) + across * (awayFromTurn * kPickupOffset);
+        p.y = out.heightAt(p.x, p.z);
+        out.speedPickup = p;
     }
 
     // The time allowed: less slack per metre as the levels go on.

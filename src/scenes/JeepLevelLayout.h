@@ -42,6 +42,9 @@ struct JeepLevelLayout {
     std::vector<JeepObstacle> ponds;
     // Respawn points in the order they are passed; the first is the start.
     std::vector<JeepPlacement> checkpoints;
+    // The speed pickup: beside the first stretch, where a player has to swerve to take it
+    // and a driver who keeps to the way passes it by. Ground position.
+    eng::Vec3 speedPickup;
     float timeLimit = 0;              // seconds
     float routeLength = 0;            // metres from the spawn point through every stop
     std::string objective;
