@@ -449,10 +449,14 @@ void buildScene() {
             GameObject& point = make("Checkpoint" + std::to_string(c + 1), &group, at.position, {0, at.yaw, 0});
             checkpoints.push_back(&point);
             if (c == 0) continue;
-            auto& trigger = point.addComponent<eng::BoxCollider>();
+            // The gate that counts the checkpoint stands a little before its respawn point,
+            // so that a vehicle put on the point (respawn or skip) is not inside it: being
+            // put back at a checkpoint must not count as passing it again.
+            GameObject& gate = make("Gate", &point, {0, 0, -4.0f});
+            auto& trigger = gate.addComponent<eng::BoxCollider>();
             trigger.setTrigger(true);
             trigger.size = {18, 6, 2};
-            checkpointTriggers.push_back(&point);
+            checkpointTriggers.push_back(&gate);
         }
         // The speed pickup: a trigger to drive into, with a turning item to see from afar.
         GameObject& pickupObject = make("SpeedPickup", &level, layout.speedPickup);
