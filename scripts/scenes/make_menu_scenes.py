@@ -3,17 +3,32 @@
 
 The scenes are data; this script keeps their many similar buttons consistent. Run it after
 changing the layout and commit its output.
+
+Looks: every screen sits on the painted background, dialogs on the panel sprite, buttons on
+the button sprites with dark labels (the sprites are light enough for dark text to read at
+a glance). Decorative objects are added as children that the pointer passes through, so that
+they never take a click meant for a button.
 """
 import json
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
-PANEL = [0.09, 0.11, 0.16, 0.92]
-BUTTON = [0.96, 0.62, 0.16, 1]
-ACCENT = [0.2, 0.7, 0.45, 1]
 WHITE = [1, 1, 1, 1]
-DARK = [0.05, 0.06, 0.09, 1]
+DARK = [0.07, 0.09, 0.14, 1]
+GOLD = [1, 0.82, 0.4, 1]
+# A dim over whatever is behind a dialog: the dialog reads, the screen behind still shows.
+DIM = [0.02, 0.04, 0.08, 0.7]
+
+BACKGROUND = "sprites/menu/background"
+PANEL = "sprites/ui/panel"
+PANEL_PLAIN = "sprites/ui/panel_plain"
+BANNER = "sprites/menu/logo"
+# Button kinds: go-ahead actions, ordinary ones, minor ones.
+GO = "sprites/ui/button_green"
+MAIN = "sprites/ui/button_primary"
+MINOR = "sprites/ui/button_secondary"
+ROUND = "sprites/ui/button_round"
 
 
 def rect(x=0, y=0, w=100, h=100, anchor=(0.5, 0.5), stretch=False):
@@ -30,12 +45,31 @@ def text(name, value, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
     return o
 
 
-def button(name, label, calls, x=0, y=0, w=260, h=80, color=BUTTON, active=True, children=None):
+def decor(name, sprite, x=0, y=0, w=100, h=100, color=WHITE, stretch=False):
+    """A picture that is only looked at: the pointer goes through it."""
+    return {"name": name, "components": [rect(x, y, w, h, stretch=stretch),
+                                         {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": False}]}
+
+
+def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None):
+    """A sprite button; with an icon, the icon sits left of the label."""
+    kids = []
+    if label:
+        if icon:
+            # The label keeps the button's full height and gives the icon its left part.
+            left, right = int(h * 0.9), int(h * 0.16)
+            kids.append(text("Label", label, (left - right) / 2, 2, w - left - right, h, size, DARK))
+        else:
+            kids.append(text("Label", label, 0, 2, w - 24, h, size, DARK))
+    if icon:
+        side = int(h * 0.56)
+        at = -w / 2 + int(h * 0.3) + side / 2 if label else 0
+        kids.append(decor("Icon", "sprites/icons/" + icon, at, 3, side, side, DARK))
     o = {"name": name,
          "components": [rect(x, y, w, h),
-                        {"type": "Image", "color": color},
+                        {"type": "Image", "sprite": sprite, "color": WHITE},
                         {"type": "Button", "onClick": calls}],
-         "children": ([text("Label", label, 0, 0, w, h, 30, DARK)] if label else []) + (children or [])}
+         "children": kids + (children or [])}
     if not active:
         o["active"] = False
     return o
@@ -49,10 +83,11 @@ def set_active(target, on):
     return {"target": target, "call": "GameObject.SetActive", "args": [on]}
 
 
-def panel(name, children, active=True, color=PANEL, x=0, y=0, w=0, h=0, stretch=True):
-    o = {"name": name,
-         "components": [rect(x, y, w, h, stretch=stretch), {"type": "Image", "color": color}],
-         "children": children}
+def panel(name, children, active=True, color=WHITE, sprite=None, x=0, y=0, w=0, h=0, stretch=True):
+    image = {"type": "Image", "color": color}
+    if sprite:
+        image["sprite"] = sprite
+    o = {"name": name, "components": [rect(x, y, w, h, stretch=stretch), image], "children": children}
     if not active:
         o["active"] = False
     return o
@@ -62,6 +97,11 @@ def canvas(children, name="Canvas"):
     return {"name": name,
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, rect(stretch=True)],
             "children": children}
+
+
+def title_banner(value, y=290, w=860, size=40):
+    """A screen's title on the ribbon, as a decorative ribbon then the title text above it."""
+    return [decor("Banner", BANNER, 0, y, w, 96), text("Title", value, 0, y + 2, w - 120, 80, size, GOLD)]
 
 
 SOUND_SLOTS = ["button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsClip",
@@ -88,7 +128,11 @@ def write(name, objects):
 
 
 def loading_screen():
-    return panel("LoadingScreen", [text("Text", "加载中… Loading…", 0, 0, 600, 80, 40)], active=False, color=DARK)
+    # The background darkened, so that the loading line stands out from the menus.
+    return panel("LoadingScreen", [
+        decor("Frame", PANEL_PLAIN, 0, 0, 640, 150),
+        text("Text", "加载中… Loading…", 0, 0, 600, 80, 40, GOLD),
+    ], active=False, sprite=BACKGROUND, color=[0.45, 0.5, 0.6, 1])
 
 
 def main_menu():
@@ -102,13 +146,19 @@ def main_menu():
         {"name": "ChangeState_Start", "components": [{"type": "ChangeState_Start"}]},
         canvas([
             panel("MainMenuPanel", [
-                text("Title", "越野先锋 TRAILBLADE", 0, 220, 900, 120, 72, BUTTON),
-                button("PlayButton", "开始 Play", [call(mgr, "KVRT_MainMenuManager.LevelSelection")], 0, 40, 360, 110, ACCENT),
-                button("LockButton", "剑之试炼 Sword (锁 locked)", [call(mgr, "KVRT_MainMenuManager.unlockR57")], 0, -100, 360, 90),
-                button("R57Button", "剑之试炼 Sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -100, 360, 90, active=False),
-                button("MoreAppsButton", "更多 More", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 220, 70),
-                button("RateUsButton", "评分 Rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 440, -280, 220, 70),
-            ]),
+                decor("Logo", BANNER, 0, 222, 960, 180),
+                text("Title", "越野先锋 TRAILBLADE", 0, 226, 840, 110, 68, GOLD),
+                button("PlayButton", "开始 Play", [call(mgr, "KVRT_MainMenuManager.LevelSelection")], 0, 30, 380, 114,
+                       sprite=GO, icon="play", size=44),
+                button("LockButton", "剑之试炼 Sword (锁 locked)", [call(mgr, "KVRT_MainMenuManager.unlockR57")],
+                       0, -110, 460, 90, icon="lock", size=26),
+                button("R57Button", "剑之试炼 Sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -110, 460, 90,
+                       icon="play", size=32, active=False),
+                button("MoreAppsButton", "更多 More", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 240, 76,
+                       sprite=MINOR, icon="more", size=28),
+                button("RateUsButton", "评分 Rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 440, -280, 240, 76,
+                       sprite=MINOR, icon="star", size=28),
+            ], sprite=BACKGROUND),
         ]),
     ])
 
@@ -116,9 +166,12 @@ def main_menu():
 def vehicle_selection():
     sel = "VehicleSelector"
     unlock = "VehicleUnlock"
-    vehicles = [("JeepOnShow", "越野吉普 Jeep", [0.85, 0.45, 0.15, 1]), ("HammerOnShow", "悍马 Hammer", [0.3, 0.5, 0.8, 1])]
-    vehicle_objects = [panel(n, [text("Name", label, 0, -170, 500, 60, 40)], color=c, stretch=False, w=520, h=300, y=40)
-                       for n, label, c in vehicles]
+    vehicles = [("JeepOnShow", "越野吉普 Jeep", "jeep"), ("HammerOnShow", "悍马 Hammer", "hammer")]
+    # A card each: the name in the card's header band, the picture below it.
+    vehicle_objects = [panel(n, [text("Name", label, 0, 130, 500, 56, 36, GOLD),
+                                 decor("Picture", "sprites/vehicles/" + picture, 0, -30, 450, 260)],
+                             sprite=PANEL, stretch=False, w=580, h=360, y=30)
+                       for n, label, picture in vehicles]
     write("KVRT_VehicleSelection", [
         bridge(),
         sound_manager(),
@@ -132,19 +185,28 @@ def vehicle_selection():
                                          "countdownText": "Canvas/UnlockDialog/Countdown",
                                          "getrewordpanel": "Canvas/UnlockDialog"}]},
         canvas([
-            text("Title", "选择车辆 Choose your vehicle", 0, 290, 900, 80, 44),
+            decor("Background", BACKGROUND, stretch=True),
+            *title_banner("选择车辆 Choose your vehicle", w=790),
             {"name": "Vehicles", "components": [rect(stretch=True)], "children": vehicle_objects},
-            button("LeftButton", "◀", [call(sel, "KVRT_VehicleSelector.ToggleLeft")], -440, 40, 110, 110),
-            button("RightButton", "▶", [call(sel, "KVRT_VehicleSelector.ToggleRight")], 440, 40, 110, 110),
-            button("UnlockButton", "解锁车辆 Unlock", [call(unlock, "unlockvehicle.oppanel")], 440, -200, 300, 80),
-            button("SelectButton", "确定 Go", [call(sel, "KVRT_VehicleSelector.ConfirmSelectButton")], 0, -260, 320, 96, ACCENT),
-            button("HomeButton", "主页 Home", [call(sel, "KVRT_VehicleSelector.GotoMainMenu")], -520, 290, 200, 70),
+            button("LeftButton", "◀", [call(sel, "KVRT_VehicleSelector.ToggleLeft")], -420, 30, 110, 110,
+                   sprite=ROUND, size=44),
+            button("RightButton", "▶", [call(sel, "KVRT_VehicleSelector.ToggleRight")], 420, 30, 110, 110,
+                   sprite=ROUND, size=44),
+            button("UnlockButton", "解锁车辆 Unlock", [call(unlock, "unlockvehicle.oppanel")], 460, -270, 300, 84,
+                   icon="video", size=28),
+            button("SelectButton", "确定 Go", [call(sel, "KVRT_VehicleSelector.ConfirmSelectButton")], 0, -250, 320, 100,
+                   sprite=GO, icon="play", size=40),
+            button("HomeButton", "主页 Home", [call(sel, "KVRT_VehicleSelector.GotoMainMenu")], -518, 290, 224, 72,
+                   sprite=MINOR, icon="home", size=28),
             panel("UnlockDialog", [
-                text("Message", "观看视频解锁新车 Watch a video to unlock the bonus vehicle", 0, 80, 900, 80, 34),
-                text("Countdown", "5", 0, 0, 200, 80, 56, BUTTON),
-                button("WatchButton", "观看 Watch", [call(unlock, "unlockvehicle.Showbutton")], 150, -120, 260, 80, ACCENT),
-                button("CancelButton", "取消 Cancel", [call(unlock, "unlockvehicle.canelreward")], -150, -120, 260, 80),
-            ], active=False, color=[0, 0, 0, 0.85]),
+                decor("Frame", PANEL, 0, 10, 980, 440),
+                text("Message", "观看视频解锁新车 Watch a video to unlock the bonus vehicle", 0, 160, 900, 64, 32, GOLD),
+                text("Countdown", "5", 0, 30, 200, 110, 80, WHITE),
+                button("WatchButton", "观看 Watch", [call(unlock, "unlockvehicle.Showbutton")], 160, -110, 280, 90,
+                       sprite=GO, icon="video", size=32),
+                button("CancelButton", "取消 Cancel", [call(unlock, "unlockvehicle.canelreward")], -160, -110, 280, 90,
+                       sprite=MINOR, size=32),
+            ], active=False, color=DIM),
             loading_screen(),
         ]),
     ])
@@ -156,11 +218,15 @@ def level_selection(mode):
     buttons = []
     for i in range(10):
         col, row = i % 5, i // 5
-        x, y = -420 + col * 210, 90 - row * 200
-        lock = {"name": "Lock", "components": [rect(0, 0, 170, 170), {"type": "Image", "color": [0, 0, 0, 0.7]}],
-                "children": [{"name": "Icon", "components": [rect(0, 0, 80, 80), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
-        buttons.append(button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
-                              children=[text("Num", str(i + 1), 0, 0, 170, 170, 64, DARK), lock]))
+        x, y = -420 + col * 210, 80 - row * 210
+        lock = {"name": "Lock",
+                "components": [rect(0, 0, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_lock", "color": WHITE}],
+                "children": [{"name": "Icon", "components": [rect(39, -40, 46, 46), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
+        # The lock lies under the number: a locked level still shows which one it is.
+        tile = button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
+                      sprite="sprites/ui/level_tile",
+                      children=[lock, text("Num", str(i + 1), 0, 8, 170, 150, 72, DARK)])
+        buttons.append(tile)
     write("KVRT_LevelSelectionJeep%d" % mode, [
         bridge(),
         sound_manager(),
@@ -169,9 +235,11 @@ def level_selection(mode):
                                       "levelSlidesButtons": ["Canvas/Levels/Level%d" % (i + 1) for i in range(10)],
                                       "loadingScreen": "Canvas/LoadingScreen"}]},
         canvas([
-            text("Title", "选择关卡 Choose a level" + (" — 吉普 Jeep" if mode == 1 else " — 悍马 Hammer"), 0, 290, 1000, 80, 44),
+            decor("Background", BACKGROUND, stretch=True),
+            *title_banner("选择关卡 Choose a level" + (" — 吉普 Jeep" if mode == 1 else " — 悍马 Hammer"), w=790, size=36),
             {"name": "Levels", "components": [rect(stretch=True)], "children": buttons},
-            button("HomeButton", "主页 Home", [call(mgr, cls + ".Home")], -520, 290, 200, 70),
+            button("HomeButton", "主页 Home", [call(mgr, cls + ".Home")], -518, 290, 224, 72,
+                   sprite=MINOR, icon="home", size=28),
             loading_screen(),
         ]),
     ])
@@ -181,9 +249,11 @@ def mini_game_placeholder():
     write("Main", [
         canvas([
             panel("Placeholder", [
-                text("Text", "剑之试炼即将开放 The sword trial opens soon", 0, 60, 1000, 80, 40),
-                button("BackButton", "返回 Back", [call("Back", "SceneLoader.LoadScene", "KVRT_MainMenu")], 0, -100, 300, 90),
-            ]),
+                decor("Frame", PANEL_PLAIN, 0, 0, 1000, 380),
+                text("Text", "剑之试炼即将开放 The sword trial opens soon", 0, 60, 900, 80, 38, GOLD),
+                button("BackButton", "返回 Back", [call("Back", "SceneLoader.LoadScene", "KVRT_MainMenu")], 0, -90, 300, 90,
+                       icon="home", size=32),
+            ], sprite=BACKGROUND),
         ]),
         {"name": "Back", "components": [{"type": "SceneLoader"}]},
     ])
@@ -194,7 +264,7 @@ def startup():
     free = "FreeGetReward"
     close = [set_active(free + "/RewardPanel", False), set_active(free + "/FreeGetCoinPanel", False),
              set_active(free + "/FreeGetCarPanel", False)]
-    offer = dict(stretch=False, w=640, h=400)
+    offer = dict(stretch=False, w=640, h=420, sprite=PANEL)
     write("Startup", [
         {"name": "DataStoreManage", "components": [{"type": "DataStoreManage"}]},
         {"name": "Ads_Reward", "components": [{"type": "Ads_Reward"}]},
@@ -205,16 +275,20 @@ def startup():
                         {"type": "FreeGetReward", "RewardPanel": free + "/RewardPanel",
                          "FreeGetCoinPanel": free + "/FreeGetCoinPanel", "FreeGetCarPanel": free + "/FreeGetCarPanel"}],
          "children": [
-             panel("RewardPanel", [], color=[0, 0, 0, 0.6]),
+             panel("RewardPanel", [], color=DIM),
              panel("FreeGetCoinPanel", [
-                 text("Message", "免费领取 2000 金币 Free 2000 coins", 0, 90, 600, 70, 34),
-                 button("GetCoinButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCoin")], 0, -40, 280, 80, ACCENT),
-                 button("CloseButton", "关闭 Close", close, 0, -140, 220, 64),
+                 text("Message", "免费领取 2000 金币 Free 2000 coins", 0, 158, 580, 56, 30, GOLD),
+                 decor("Coins", "sprites/icons/coin", 0, 55, 110, 110),
+                 button("GetCoinButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCoin")], 0, -60, 300, 88,
+                        sprite=GO, icon="video", size=32),
+                 button("CloseButton", "关闭 Close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
              panel("FreeGetCarPanel", [
-                 text("Message", "免费领取新车 Get the bonus vehicle free", 0, 90, 600, 70, 34),
-                 button("GetCarButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCar")], 0, -40, 280, 80, ACCENT),
-                 button("CloseButton", "关闭 Close", close, 0, -140, 220, 64),
+                 text("Message", "免费领取新车 Get the bonus vehicle free", 0, 158, 580, 56, 30, GOLD),
+                 decor("Picture", "sprites/vehicles/hammer", 0, 52, 220, 127),
+                 button("GetCarButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCar")], 0, -60, 300, 88,
+                        sprite=GO, icon="video", size=32),
+                 button("CloseButton", "关闭 Close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
          ]},
     ])
