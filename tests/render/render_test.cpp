@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiLayout.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -115,6 +116,18 @@ float coverage(const eng::PixelImage& img, int x, int y, int w, int h, eng::Colo
 }
 
 using namespace eng;
+
+// Not blank: no colour covers nearly all of the picture, and there is text or shading to see.
+void expectNotBlank(const PixelImage& img) {
+    std::map<unsigned, int> counts;
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4 * 7)
+        ++counts[unsigned(img.rgba[i]) << 16 | unsigned(img.rgba[i + 1]) << 8 | img.rgba[i + 2]];
+    int most = 0;
+    for (const auto& [colour, n] : counts) most = std::max(most, n);
+    const int samples = int(img.rgba.size() / (4 * 7));
+    EXPECT_LT(most, samples * 95 / 100);
+    EXPECT_GT(counts.size(), 50u);
+}
 
 namespace {
 
@@ -369,16 +382,134 @@ TEST_P(GameScenes, DrawAWholePicture) {
     runFor(1.0);
     const PixelImage img = draw();
     ASSERT_EQ(engine->scenes().activeScene().name, GetParam());
-    // Not blank: no colour covers nearly all of it, and there is text or shading to see.
-    std::map<unsigned, int> counts;
-    for (std::size_t i = 0; i < img.rgba.size(); i += 4 * 7)
-        ++counts[unsigned(img.rgba[i]) << 16 | unsigned(img.rgba[i + 1]) << 8 | img.rgba[i + 2]];
-    int most = 0;
-    for (const auto& [colour, n] : counts) most = std::max(most, n);
-    const int samples = int(img.rgba.size() / (4 * 7));
-    EXPECT_LT(most, samples * 95 / 100);
-    EXPECT_GT(counts.size(), 50u);
+    expectNotBlank(img);
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, GameScenes,
                          testing::Values("KVRT_MainMenu", "KVRT_GameplayJeep1", "KVRT_GameplayJeep2"));
+
+// The game's key screens, checked for what their layout puts where. An element is where its
+// layout says when hiding it changes the picture inside its rectangle and nowhere around it;
+// that holds whatever the art behind it looks like.
+class KeyScreens : public RenderFixture {
+protected:
+    struct Box {
+        int x, y, w, h;  // pixels, origin top left
+    };
+    enum class Fill { Solid, Ink };
+
+    // An object on screen; a missing one fails the test and stands in as an empty object.
+    GameObject& object(const std::string& path) {
+        GameObject* o = engine->world().find(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return o ? *o : engine->world().create("Missing " + path);
+    }
+
+    Box boxOf(GameObject& o) const {
+        const Vec2 screen = window->drawableSize();
+        for (const UiElement& e : layoutUi(engine->world(), screen))
+            if (e.object == &o) {
+                const Rect& r = e.screen;
+                return {int(std::lround(r.x)), int(std::lround(screen.y - r.y - r.height)), int(std::lround(r.width)),
+                        int(std::lround(r.height))};
+            }
+        ADD_FAILURE() << o.name() << " is not laid out";
+        return {0, 0, 0, 0};
+    }
+
+    // A sprite or panel covers most of its rectangle; a text leaves ink on part of it.
+    void expectDrawnInItsRectangle(const std::string& path, Fill fill) {
+        GameObject& o = object(path);
+        const Box b = boxOf(o);
+        ASSERT_GT(b.w, 0) << path;
+        const PixelImage with = draw();
+        o.setActive(false);
+        const PixelImage without = draw();
+        o.setActive(true);
+        // Inside, a few pixels in from the edges: antialiased borders and rounded corners
+        // are not counted.
+        const float inside = changed(with, without, {b.x + 4, b.y + 4, b.w - 8, b.h - 8});
+        // A ring from 8 to 24 pixels outside the rectangle, clear of a sprite's soft edge.
+        const Box outer{b.x - 24, b.y - 24, b.w + 48, b.h + 48}, inner{b.x - 8, b.y - 8, b.w + 16, b.h + 16};
+        const float around = changed(with, without, outer, &inner);
+        if (fill == Fill::Solid) {
+            EXPECT_GT(inside, 0.6f) << path;
+        } else {
+            EXPECT_GT(inside, 0.02f) << path;
+        }
+        EXPECT_LT(around, 0.01f) << path;
+    }
+
+private:
+    // The share of pixels in `box` (less `hole`) that differ between the two pictures.
+    static float changed(const PixelImage& a, const PixelImage& b, Box box, const Box* hole = nullptr) {
+        int differ = 0, total = 0;
+        for (int y = std::max(0, box.y); y < std::min(a.height, box.y + box.h); ++y)
+            for (int x = std::max(0, box.x); x < std::min(a.width, box.x + box.w); ++x) {
+                if (hole && x >= hole->x && x < hole->x + hole->w && y >= hole->y && y < hole->y + hole->h) continue;
+                ++total;
+                if (colourDistance(a.at(x, y), b.at(x, y)) > 0.1f) ++differ;
+            }
+        return total ? float(differ) / float(total) : 0;
+    }
+};
+
+TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
+    bootGame(BootOptions{false, "KVRT_MainMenu"});
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+    expectNotBlank(draw());
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/Title", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/PlayButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/PlayButton/Label", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/LockButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/LockButton/Icon", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/RateUsButton/Label", Fill::Ink);
+}
+
+// Chinese glyphs in particular: a font without them would draw nothing, or boxes as wide as
+// the letters either side.
+TEST_F(KeyScreens, ChineseLabelIsDrawnInItsRectangle) {
+    bootGame(BootOptions{false, "KVRT_MainMenu"});
+    runFor(0.5);
+    Text* label = object("Canvas/MainMenuPanel/PlayButton/Label").getComponent<Text>();
+    ASSERT_TRUE(label);
+    label->text = "开始";
+    expectDrawnInItsRectangle("Canvas/MainMenuPanel/PlayButton/Label", Fill::Ink);
+}
+
+// A level from its objective, through play, to the pause dialog.
+TEST_F(KeyScreens, LevelShowsItsObjectiveThenItsHudThenThePauseDialog) {
+    // Level 1 has no tutorial: it opens at its objective.
+    engine->prefs().setInt("CurrentLevelNumberJeep1", 1);
+    bootGame(BootOptions{false, "KVRT_GameplayJeep1"});
+    if (!engine->scenes().has("KVRT_GameplayJeep1")) GTEST_SKIP() << "the jeep levels are not in this build";
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_GameplayJeep1");
+    // Found while shown: a hidden object is not found by its path.
+    GameObject& objective = object("Canvas/ObjectiveDialogue");
+    ASSERT_TRUE(objective.activeSelf());
+    expectNotBlank(draw());
+    expectDrawnInItsRectangle("Canvas/ObjectiveDialogue/OkButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/ObjectiveDialogue/ObjectiveText", Fill::Ink);
+
+    Button* ok = object("Canvas/ObjectiveDialogue/OkButton").getComponent<Button>();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->click());
+    runFor(1.0);
+    ASSERT_FALSE(objective.activeSelf());
+    expectNotBlank(draw());
+    expectDrawnInItsRectangle("Canvas/HUD/PauseButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/HUD/TimerText", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/GamePlayControls/ThrottleButton", Fill::Solid);
+
+    Button* pause = object("Canvas/HUD/PauseButton").getComponent<Button>();
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(pause->click());
+    frames(2);
+    ASSERT_TRUE(object("Canvas/PauseDialogue").activeInHierarchy());
+    expectNotBlank(draw());
+    expectDrawnInItsRectangle("Canvas/PauseDialogue", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/PauseDialogue/ResumeButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/PauseDialogue/HomeButton", Fill::Solid);
+}
