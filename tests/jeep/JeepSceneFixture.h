@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "jeep/JeepTypes.h"
 #include "support/EngineFixture.h"
 
@@ -24,6 +25,20 @@ protected:
         engine->prefs().setInt(mode == 1 ? "CurrentLevelNumberJeep1" : "CurrentLevelNumberJeep2", storedLevel);
         openScene(mode == 1 ? "KVRT_GameplayJeep1" : "KVRT_GameplayJeep2");
     }
+
+    // Opens a level past its objective, driving; vehicle() is then its vehicle.
+    void drive(int mode, int storedLevel) {
+        openGameplay(mode, storedLevel);
+        click("Canvas/ObjectiveDialogue/OkButton");
+        frames(1);
+        vehicleName = mode == 1 ? "05_Jeep" : "04_Hammer";
+    }
+    void click(const std::string& path) {
+        auto* b = at(path).getComponent<eng::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        EXPECT_TRUE(b->click()) << path << " did not take the click";
+    }
+    eng::GameObject& vehicle() { return at(vehicleName); }
 
     // Any live object by its path from the scene root, shown or hidden.
     eng::GameObject& at(const std::string& path) {
@@ -53,4 +68,6 @@ protected:
         return n;
     }
     float timeScale() const { return engine->time().timeScale(); }
+
+    std::string vehicleName;
 };

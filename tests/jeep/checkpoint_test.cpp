@@ -19,19 +19,6 @@ namespace {
 
 class JeepCheckpoints : public JeepSceneFixture {
 protected:
-    // Opens a level past its objective, driving.
-    void drive(int mode, int storedLevel) {
-        openGameplay(mode, storedLevel);
-        click("Canvas/ObjectiveDialogue/OkButton");
-        frames(1);
-        vehicleName = mode == 1 ? "05_Jeep" : "04_Hammer";
-    }
-    void click(const std::string& path) {
-        auto* b = at(path).getComponent<eng::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        EXPECT_TRUE(b->click()) << path << " did not take the click";
-    }
-    eng::GameObject& vehicle() { return at(vehicleName); }
     eng::Rigidbody& body() { return *vehicle().getComponent<eng::Rigidbody>(); }
     // As a player would be: rolling and turning somewhere along the way.
     void setMoving() {
@@ -67,7 +54,6 @@ protected:
         return n;
     }
 
-    std::string vehicleName;
 };
 
 // Respawn after a time-out and skip, from the level's first entry and after contacts.

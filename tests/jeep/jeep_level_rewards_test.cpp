@@ -15,19 +15,6 @@ namespace {
 class JeepLevelRewards : public JeepSceneFixture {
 protected:
     void TearDown() override { eng::VehicleController::setTouchThrottleFactor(1.0f); }
-    void drive(int mode, int storedLevel) {
-        openGameplay(mode, storedLevel);
-        click("Canvas/ObjectiveDialogue/OkButton");
-        frames(1);
-        vehicleName = mode == 1 ? "05_Jeep" : "04_Hammer";
-    }
-    void click(const std::string& path) {
-        auto* b = at(path).getComponent<eng::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        EXPECT_TRUE(b->click()) << path << " did not take the click";
-    }
-    eng::GameObject& vehicle() { return at(vehicleName); }
-    std::string vehicleName;
 };
 
 // Driving into the played level's pickup offers the reward once; the offer's answer goes to
