@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "jeep/JeepHostCalls.h"
 #include "jeep/KVRT_SoundManager.h"
-#include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
 
 namespace N904 {
@@ -50,7 +50,8 @@ void KVRT_LevelSelectionManager<Mode>::CheckUnlockedLevels() {
 template <class Mode>
 void KVRT_LevelSelectionManager<Mode>::LevelClicked(int levelNumber) {
     Constant::instance->changeState(2);
-    Ads_Reward::Instance->OpenVideo();
+    // Without the ad hook (a selection screen opened on its own) the level still loads.
+    openAdHook();
     eng::prefs().setInt(Mode::levelNumberKey, levelNumber - 1);
     eng::setActive(loadingScreen.get(), true);
     play(Slot::Button);

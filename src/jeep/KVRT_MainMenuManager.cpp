@@ -3,8 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "jeep/JeepHostCalls.h"
 #include "jeep/KVRT_SoundManager.h"
-#include "rewards/FreeGetReward.h"
 #include "shared/Constant.h"
 #include "shared/PrefKeys.h"
 
@@ -31,7 +31,8 @@ void KVRT_MainMenuManager::LevelSelection() {
     Constant::instance->changeState(5);
     play(Slot::Button);
     eng::scenes().loadSceneAsync("KVRT_VehicleSelection");
-    FreeGetReward::Instance->FreeGetCar();
+    // Without the free-reward service (a menu opened on its own) the play button still works.
+    offerFreeCar();
 }
 
 // The host protocol offers a page of more games; rating has no host method, so the button
