@@ -11,14 +11,12 @@
 
 namespace {
 template <class T>
-void addGetSpeed(const char* name) {
-    eng::types()
-        .add<T>(name)
-        .field("rb", &T::rb)
-        .field("getcarbutton", &T::getcarbutton)
-        .op("updatecar", &T::updatecar)
-        .op("GetSpeeds", &T::GetSpeeds)
-        .op("GetCar", &T::GetCar);
+void addGetSpeed(const char* name, bool hasCarButton) {
+    auto type = eng::types().add<T>(name);
+    type.field("rb", &T::rb);
+    // Only mode 1 offers the bonus vehicle from a level; mode 2's component has no such button.
+    if (hasCarButton) type.field("getcarbutton", &T::getcarbutton);
+    type.op("updatecar", &T::updatecar).op("GetSpeeds", &T::GetSpeeds).op("GetCar", &T::GetCar);
 }
 }  // namespace
 
@@ -51,8 +49,8 @@ void registerRewardTypes() {
         .op("ButtonOnGetCoin", &FreeGetReward::ButtonOnGetCoin)
         .op("ButtonOnGetCar", &FreeGetReward::ButtonOnGetCar);
 
-    addGetSpeed<GetSpeed>("GetSpeed");
-    addGetSpeed<GetSpeed2>("GetSpeed2");
+    addGetSpeed<GetSpeed>("GetSpeed", GetSpeedMode1::offersBonusVehicle);
+    addGetSpeed<GetSpeed2>("GetSpeed2", GetSpeedMode2::offersBonusVehicle);
 
     t.add<rewardspeed>("rewardspeed")
         .field("rewardpanel", &rewardspeed::rewardpanel)

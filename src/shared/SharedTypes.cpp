@@ -13,6 +13,9 @@
 namespace {
 // Scene bindings and scenarios call a video request with no callback of their own.
 void openVideoWithoutCallback(Constant& c) { c.openVideo(nullptr); }
+int rewardListenerCount(const Constant& c) {
+    return c.rewardEvent ? static_cast<int>(c.rewardEvent->runtimeCount() + c.rewardEvent->persistentCount()) : 0;
+}
 }  // namespace
 
 void registerSharedTypes() {
@@ -27,9 +30,9 @@ void registerSharedTypes() {
         .field("nPlan", &Constant::nPlan)
         .field("sChannel", &Constant::sChannel)
         .field("nAge", &Constant::nAge)
-        .property("rewardListeners", [](const Constant& c) {
-            return c.rewardEvent ? static_cast<int>(c.rewardEvent->runtimeCount() + c.rewardEvent->persistentCount()) : 0;
-        })
+        // The reward event reads as a list of listeners: its length.
+        .property("rewardEvent", &rewardListenerCount)
+        .property("rewardListeners", &rewardListenerCount)
         .op("getStatus", &Constant::getStatus)
         .op("getAdProj", &Constant::getAdProj)
         .op("getReward", &Constant::getReward)
