@@ -67,9 +67,9 @@ void KVRT_GUIManager::RestartLevel() {
 
 void KVRT_GUIManager::GoToNextLevel() {
     KVRT_SoundManager::PlaySound(kSlotButton);
-    // Like the level controller's next-level way: the player picks the next level on the
-    // selection screen of the mode, which is told by the gameplay scene that is playing.
-    reportState(kStatePaused);
+    // Like the level controller's next-level way, the player picks the next level on the
+    // selection screen of the mode, which is told by the gameplay scene that is playing. This
+    // panel reports no state to the host on the way (the level controller's NextLevel does).
     const bool mode2 = eng::scenes().activeScene().name == JeepMode2::gameplayScene;
     eng::scenes().loadSceneAsync(mode2 ? JeepMode2::levelSelectionScene : JeepMode1::levelSelectionScene);
 }
