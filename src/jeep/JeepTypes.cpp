@@ -103,7 +103,11 @@ void addDestination(const char* name) {
         .field("gamePlayScript", &C::gamePlayScript)
         .field("isParkingFill", &C::isParkingFill)
         .field("isServiceStationParking", &C::isServiceStationParking)
-        .field("isFinalPoint", &C::isFinalPoint);
+        .field("isFinalPoint", &C::isFinalPoint)
+        // The static event reads as a list of listeners: its length.
+        .staticProperty("ResetParkingImage", [] {
+            return static_cast<int>(C::ResetParkingImage.runtimeCount() + C::ResetParkingImage.persistentCount());
+        });
 }
 
 }  // namespace

@@ -23,7 +23,50 @@ protected:
 };
 
 TEST_F(MemberNamesTest, EveryNamedMemberIsReachableUnderItsExactName) {
+    // The twins of the jeep game share their members.
+    const std::vector<std::string> levelFields = {
+        "startPoints", "arrowDirectionScript", "Levels", "CurrentLevelVehicle", "tutorialDialogueBox", "tutorialText",
+        "tutrialString", "tutrialStringIndex", "PuaseDailogue", "GamePlayControls", "Levelfail", "objectiveDialogue",
+        "objectiveText", "mainCamera", "timerText", "timeLeft", "gettimebutton", "getrewardpanel", "countdownText",
+        "countdownTime", "isCountingDown", "levelNumber", "currentLevel", "currentParkingNo", "specialMissioniNo",
+        "isTestingModeOn", "currentLevelTime", "isTimeEnded"};
+    const std::vector<std::string> levelStatics = {"instance", "isTimeStarted", "gameOverFall"};
+    const std::vector<std::string> levelOps = {"puaseButtonClicked", "ResumeButtonClicked", "restart", "Home",
+                                               "NextLevel", "okButtonClicked", "HitRightButton", "HitLeftButton",
+                                               "ShowTutorial", "opengetrewardpanel", "canelreward", "timeendless",
+                                               "TimeLeft"};
+    std::vector<std::string> levelOps1 = levelOps;
+    levelOps1.push_back("SkipTutrial");
+    const std::vector<std::string> routeFields = {
+        "SequenceViseStops", "arrowDirectionScript", "currentVehicle", "CurrentVehicleSpawnPosition",
+        "civilionPickupscripts", "civilionDropScripts", "LevelCompletePanel", "Controls", "objectiveDialogue",
+        "objectiveText", "ObjectiveString", "currentIndex", "currentLevel"};
+    const std::vector<std::string> routeOps = {"ActivateCurrentStop", "ActivateNewSpot", "showGameOver"};
+    const std::vector<std::string> destinationFields = {"cameraObject",  "ParentObject",           "currentVehicle",
+                                                        "gamePlayScript", "isParkingFill",         "isServiceStationParking",
+                                                        "isFinalPoint"};
     const Members table[] = {
+        {"KVRT_GameplayJeep1", "N904::KVRT_GameplayJeep1", levelFields, levelStatics, levelOps1, {}, {}},
+        {"KVRT_GameplayJeep2", "N904::KVRT_GameplayJeep2", levelFields, levelStatics, levelOps, {}, {}},
+        {"KVRT_GUIManager", "N904::KVRT_GUIManager", {"tipsPanel", "pausePanel"}, {},
+         {"ShowPausePanel", "HidePausePanel", "HideTipsPanel", "GotoHomeMenu", "RestartLevel", "GoToNextLevel"}, {},
+         {}},
+        {"KVRT_StopHandlerScriptJeep1", "N904::KVRT_StopHandlerScriptJeep1", routeFields, {}, routeOps, {}, {}},
+        {"KVRT_StopHandlerScriptJeep2", "N904::KVRT_StopHandlerScriptJeep2", routeFields, {}, routeOps, {}, {}},
+        {"KVRT_DestinationScriptJeep1", "N904::KVRT_DestinationScriptJeep1", destinationFields, {"ResetParkingImage"},
+         {}, {}, {"currentParking"}},
+        {"KVRT_DestinationScriptJeep2", "N904::KVRT_DestinationScriptJeep2", destinationFields, {"ResetParkingImage"},
+         {}, {}, {"currentParking"}},
+        {"KVRT_SoundManager", "N904::KVRT_SoundManager",
+         {"button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsClip", "LevelComplete", "LevelFail",
+          "JeepSelection", "CoinCollect", "soundSource", "musicSource"},
+         {"Instance", "soundInstance"}, {}, {"PlaySound"}, {}},
+        {"KVRT_ArrowDirection", "N904::KVRT_ArrowDirection", {"lookAtTarget", "currentLevel"}, {}, {}, {}, {}},
+        {"KVRT_AutoMoveAndRotate", "N904::KVRT_AutoMoveAndRotate",
+         {"moveUnitsPerSecond", "rotateDegreesPerSecond", "ignoreTimescale"}, {}, {}, {}, {"m_LastRealTime"}},
+        {"KVRT_SetPopText", "N904::KVRT_SetPopText", {"floatingTextObject", "floatingTextanimator"}, {},
+         {"ShowFloatingText"}, {}, {}},
+        {"KVRT_CheckPointsSpawner", "N904::KVRT_CheckPointsSpawner", {}, {}, {}, {}, {}},
         {"Constant", "Constant",
          {"isTest", "nStatus", "bAdProj", "bReward", "nPlan", "sChannel", "nAge", "rewardEvent"}, {"instance"},
          {"getStatus", "getAdProj", "getReward", "getChannel", "getRuanZhu", "getAge", "getPlan", "exit", "moreGame",

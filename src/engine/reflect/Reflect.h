@@ -139,6 +139,19 @@ public:
         return *this;
     }
 
+    // A value of the class rather than of a component, computed by a getter; read-only.
+    template <class G>
+    TypeBuilder& staticProperty(const std::string& name, G getter) {
+        using F = std::remove_cvref_t<decltype(getter())>;
+        FieldInfo f;
+        f.name = name;
+        f.kind = ValueCodec<F>::kind;
+        f.isStatic = true;
+        f.get = [getter](const Component*) { return ValueCodec<F>::encode(getter()); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     // A value behind a getter and a setter (state that lives in a library, such as a mass).
     template <class G, class S>
     TypeBuilder& property(const std::string& name, G getter, S setter) {
