@@ -1,6 +1,7 @@
 #include "scenes/JeepGameplayScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,27 @@ eng::MeshRenderer& mesh(GameObject& o, eng::Primitive shape, Color color, Vec3 s
     return m;
 }
 
+// --- Looks ------------------------------------------------------------------------------
+// The levels' screens wear the menus' art: dialogs on the framed panel with the title in its
+// header band, buttons on the button sprites with dark bilingual labels and an icon left of
+// the label. Decorations never take the pointer.
+
+const Color kDark{0.07f, 0.09f, 0.14f, 1};
+const Color kGold{1, 0.82f, 0.4f, 1};
+const Color kInk{0.93f, 0.95f, 1, 1};  // text on the dark panels
+
+enum class Look { Go, Main, Minor, Stop };
+
+const char* spriteOf(Look look) {
+    switch (look) {
+        case Look::Go: return "sprites/ui/button_green";
+        case Look::Minor: return "sprites/ui/button_secondary";
+        case Look::Stop: return "sprites/ui/button_red";
+        case Look::Main: break;
+    }
+    return "sprites/ui/button_primary";
+}
+
 // A UI element placed by its centre relative to an anchor point of its parent.
 GameObject& element(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& o = eng::createObject(name, &parent);
@@ -72,32 +94,87 @@ GameObject& element(const std::string& name, GameObject& parent, Vec2 anchor, Ve
     return o;
 }
 
-GameObject& panel(const std::string& name, GameObject& parent, Vec2 size, Color color) {
-    GameObject& o = element(name, parent, {0.5f, 0.5f}, {0, 0}, size);
-    auto& image = o.addComponent<eng::Image>();
+// A picture that is only looked at: the pointer goes through it.
+eng::Image& decor(const std::string& name, GameObject& parent, const std::string& sprite, Vec2 anchor, Vec2 position,
+                  Vec2 size, Color color = Color::white()) {
+    auto& image = element(name, parent, anchor, position, size).addComponent<eng::Image>();
+    image.sprite = eng::resources().loadSprite(sprite);
     image.color = color;
-    image.cornerRadius = 18;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A dialog on the framed panel; its title sits in the panel's header band.
+GameObject& panel(const std::string& name, GameObject& parent, Vec2 size, const std::string& title = {},
+                  Vec2 position = {0, 0}) {
+    GameObject& o = element(name, parent, {0.5f, 0.5f}, position, size);
+    auto& image = o.addComponent<eng::Image>();
+    image.sprite = eng::resources().loadSprite(title.empty() ? "sprites/ui/panel_plain" : "sprites/ui/panel");
+    if (!title.empty()) {
+        // The band lies 24..94 of the sprite's 480 pixels from its top.
+        const float band = size.y * 70.0f / 480.0f, middle = size.y * 59.0f / 480.0f;
+        auto& t = eng::createObject("Title", &o).addComponent<eng::Text>();
+        auto& r = t.gameObject().addComponent<eng::RectTransform>();
+        r.anchorMin = r.anchorMax = {0.5f, 1};
+        r.anchoredPosition = {0, -middle};
+        r.sizeDelta = {size.x - 80, band};
+        t.text = title;
+        t.fontSize = std::min(38, static_cast<int>(band * 0.62f));
+        t.color = kGold;
+    }
     return o;
 }
 
 eng::Text& label(const std::string& name, GameObject& parent, const std::string& text, Vec2 anchor, Vec2 position,
-                 Vec2 size, int fontSize = 28) {
+                 Vec2 size, int fontSize = 28, Color color = kInk) {
     GameObject& o = element(name, parent, anchor, position, size);
     auto& t = o.addComponent<eng::Text>();
     t.text = text;
     t.fontSize = fontSize;
+    t.color = color;
     return t;
 }
 
+// A sprite button with a dark label; with an icon, the icon sits left of the label (or alone
+// in the middle without one).
 eng::Button& button(const std::string& name, GameObject& parent, const std::string& caption, Vec2 anchor,
-                    Vec2 position, Vec2 size, std::function<void()> onClick = {}) {
+                    Vec2 position, Vec2 size, Look look = Look::Main, const std::string& icon = {}, int fontSize = 0,
+                    std::function<void()> onClick = {}) {
     GameObject& o = element(name, parent, anchor, position, size);
     auto& image = o.addComponent<eng::Image>();
-    image.color = Color{0.95f, 0.62f, 0.12f, 1};
-    image.cornerRadius = 12;
+    image.sprite = eng::resources().loadSprite(spriteOf(look));
     auto& b = o.addComponent<eng::Button>();
     if (onClick) b.onClick.addPersistentListener(std::move(onClick));
-    label("Label", o, caption, {0.5f, 0.5f}, {0, 0}, size, 26);
+    const float w = size.x, h = size.y;
+    if (fontSize == 0) fontSize = static_cast<int>(std::round(h * 0.36f));
+    // The sprites' lower edge is their shadow: the face's middle is a little above the centre.
+    if (!caption.empty()) {
+        if (!icon.empty()) {
+            const float left = std::round(h * 0.86f), right = std::round(h * 0.16f);
+            label("Label", o, caption, {0.5f, 0.5f}, {(left - right) / 2, 2}, {w - left - right, h - 8}, fontSize, kDark);
+        } else {
+            label("Label", o, caption, {0.5f, 0.5f}, {0, 2}, {w - 20, h - 8}, fontSize, kDark);
+        }
+    }
+    if (!icon.empty()) {
+        const float side = std::round(h * 0.54f);
+        const float at = caption.empty() ? 0 : -w / 2 + std::round(h * 0.28f) + side / 2;
+        decor("Icon", o, "sprites/icons/" + icon, {0.5f, 0.5f}, {at, 3}, {side, side}, kDark);
+    }
+    return b;
+}
+
+// A driving pad: the pedal or arrow picture in its own colours over a bilingual caption.
+eng::Button& pad(const std::string& name, GameObject& parent, const std::string& caption, Vec2 anchor, Vec2 position,
+                 Vec2 size, const std::string& icon, Vec2 iconSize) {
+    GameObject& o = element(name, parent, anchor, position, size);
+    auto& image = o.addComponent<eng::Image>();
+    image.sprite = eng::resources().loadSprite("sprites/ui/touch_pad");
+    image.color = Color{1, 1, 1, 0.92f};
+    auto& b = o.addComponent<eng::Button>();
+    const float captionHeight = 30;
+    decor("Icon", o, "sprites/icons/" + icon, {0.5f, 0.5f}, {0, captionHeight / 2 + 2}, iconSize);
+    label("Label", o, caption, {0.5f, 0}, {0, captionHeight / 2 + 10}, {size.x - 16, captionHeight}, 20, kInk);
     return b;
 }
 
@@ -222,15 +299,30 @@ GameObject& buildVehicle(const VehicleLook& look, GameObject*& arrowOut, GameObj
             .vehicleWheel = i;
     GameObject& arrow = make("Arrow", &v, {0, 2.6f, 0});
     arrow.addComponent<N904::KVRT_ArrowDirection>();
-    auto& arrowMesh = mesh(make("ArrowMesh", &arrow, {}, {90, 0, 0}), eng::Primitive::Cone,
-                           Color{0.2f, 0.95f, 0.3f, 1}, {0.6f, 1.4f, 0.6f});
+    GameObject& arrowHead = make("ArrowMesh", &arrow, {}, {90, 0, 0});
+    auto& arrowMesh = mesh(arrowHead, eng::Primitive::Cone, Color{0.35f, 1.0f, 0.3f, 1}, {0.9f, 1.3f, 0.9f});
     arrowMesh.unlit = true;
+    arrowMesh.castShadow = false;
+    // The arrow's shaft behind its head, and a darker collar where they meet, so that it reads
+    // as an arrow from behind and from the side.
+    auto& shaft = mesh(make("Shaft", &arrowHead, {0, -1.05f, 0}), eng::Primitive::Cylinder, Color{0.2f, 0.85f, 0.25f, 1},
+                       {0.36f, 0.9f, 0.36f});
+    shaft.unlit = true;
+    shaft.castShadow = false;
+    auto& collar = mesh(make("Collar", &arrowHead, {0, -0.62f, 0}), eng::Primitive::Cylinder,
+                        Color{0.1f, 0.45f, 0.15f, 1}, {0.95f, 0.08f, 0.95f});
+    collar.unlit = true;
+    collar.castShadow = false;
     arrowOut = &arrow;
     // A chase camera of its own, so that it eases after the vehicle instead of shaking with it.
     GameObject& camera = make("VehicleCamera", nullptr, {0, 4, -9});
     auto& lens = camera.addComponent<eng::Camera>();
     lens.follow = &v;
     lens.followOffset = {0, 3.6f, -8.5f};
+    // A clear summer sky; the fog is its haze, so that the far side of the level fades into it.
+    lens.background = Color{0.62f, 0.80f, 0.95f, 1};
+    lens.fogStart = 70.0f;
+    lens.fogEnd = 330.0f;
     cameraOut = &camera;
     return v;
 }
@@ -245,90 +337,105 @@ Ui buildUi(bool skipButton, bool getCarButton) {
     canvasRect.anchorMax = {1, 1};
     canvasRect.sizeDelta = {0, 0};
     ui.canvas = &canvas;
-    const Color dialog{0.08f, 0.1f, 0.14f, 0.9f};
 
+    // The HUD: the rewarded extras top left, the clock and its +time offer in the middle, the
+    // pause and the checkpoint skip top right.
     GameObject& hud = element("HUD", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    ui.timerText = &label("TimerText", hud, "00:00", {0.5f, 1}, {0, -40}, {200, 60}, 40);
-    ui.getTimeButton = &button("GetTimeButton", hud, "+TIME", {0.5f, 1}, {170, -40}, {120, 56});
-    button("PauseButton", hud, "II", {1, 1}, {-60, -45}, {70, 70});
-    button("SkipButton", hud, "NEXT CP >", {1, 1}, {-200, -45}, {170, 60});
-    // The rewarded extras sit top left, away from the timer and the driving controls.
-    button("SpeedButton", hud, "SPEED+", {0, 1}, {90, -45}, {150, 60});
-    if (getCarButton) ui.getCarButton = &button("GetCarButton", hud, "NEW JEEP", {0, 1}, {265, -45}, {170, 60}).gameObject();
+    ui.timerText = &label("TimerText", hud, "00:00", {0.5f, 1}, {0, -46}, {210, 68}, 40, kGold);
+    {
+        // The clock's plate under its digits; hidden with them in a drive without a limit.
+        auto& plate = ui.timerText->gameObject().addComponent<eng::Image>();
+        plate.sprite = eng::resources().loadSprite("sprites/ui/timer_plate");
+        plate.raycastTarget = false;
+        decor("Icon", ui.timerText->gameObject(), "sprites/icons/clock", {0, 0.5f}, {32, 2}, {34, 34}, kGold);
+    }
+    ui.getTimeButton = &button("GetTimeButton", hud, "+时间 +TIME", {0.5f, 1}, {232, -46}, {214, 66}, Look::Go, "video", 24);
+    button("PauseButton", hud, "暂停 Pause", {1, 1}, {-112, -46}, {200, 66}, Look::Minor, "pause", 24);
+    button("SkipButton", hud, "下一点 Next CP", {1, 1}, {-132, -124}, {240, 62}, Look::Main, "flag", 22);
+    button("SpeedButton", hud, "加速 Speed", {0, 1}, {116, -46}, {204, 66}, Look::Go, "bolt", 24);
+    if (getCarButton)
+        ui.getCarButton =
+            &button("GetCarButton", hud, "新车 New jeep", {0, 1}, {336, -46}, {220, 66}, Look::Main, "jeep", 22).gameObject();
 
+    // The driving pads: steering bottom left, the pedals bottom right.
     GameObject& controls = element("GamePlayControls", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     auto& touch = controls.addComponent<eng::TouchControls>();
-    touch.leftButton = &button("LeftButton", controls, "<", {0, 0}, {90, 90}, {130, 130});
-    touch.rightButton = &button("RightButton", controls, ">", {0, 0}, {240, 90}, {130, 130});
-    touch.brakeButton = &button("BrakeButton", controls, "BRAKE", {1, 0}, {-260, 90}, {150, 130});
-    touch.throttleButton = &button("ThrottleButton", controls, "GO", {1, 0}, {-90, 100}, {150, 160});
+    touch.leftButton = &pad("LeftButton", controls, "左 Left", {0, 0}, {96, 100}, {150, 160}, "arrow_left", {96, 96});
+    touch.rightButton = &pad("RightButton", controls, "右 Right", {0, 0}, {262, 100}, {150, 160}, "arrow_right", {96, 96});
+    touch.brakeButton = &pad("BrakeButton", controls, "刹车 Brake", {1, 0}, {-270, 90}, {160, 140}, "pedal_brake", {110, 88});
+    touch.throttleButton = &pad("ThrottleButton", controls, "油门 Gas", {1, 0}, {-96, 115}, {150, 190}, "pedal_gas", {88, 126});
     controls.setActive(false);
     ui.controls = &controls;
 
-    GameObject& objective = panel("ObjectiveDialogue", canvas, {720, 380}, dialog);
-    label("Title", objective, "OBJECTIVE", {0.5f, 1}, {0, -45}, {600, 60}, 36);
-    ui.objectiveText = &label("ObjectiveText", objective, "", {0.5f, 0.5f}, {0, 10}, {640, 180}, 28);
-    button("OkButton", objective, "OK", {0.5f, 0}, {0, 60}, {200, 70});
+    GameObject& objective = panel("ObjectiveDialogue", canvas, {740, 420}, "任务目标 Objective");
+    ui.objectiveText = &label("ObjectiveText", objective, "", {0.5f, 0.5f}, {0, 18}, {640, 170}, 30);
+    button("OkButton", objective, "好的 OK", {0.5f, 0}, {0, 72}, {250, 84}, Look::Go, "play", 32);
     objective.setActive(false);
     ui.objective = &objective;
 
-    GameObject& tutorial = panel("TutorialDialogue", canvas, {820, 400}, dialog);
-    label("Title", tutorial, "HOW TO PLAY", {0.5f, 1}, {0, -45}, {600, 60}, 36);
-    ui.tutorialText = &label("TutorialText", tutorial, "", {0.5f, 0.5f}, {0, 10}, {700, 200}, 28);
-    button("PreviousButton", tutorial, "<", {0.5f, 0}, {-140, 60}, {110, 70});
-    button("NextButton", tutorial, ">", {0.5f, 0}, {140, 60}, {110, 70});
-    if (skipButton) button("SkipButton", tutorial, "SKIP", {1, 1}, {-80, -45}, {120, 56});
+    GameObject& tutorial = panel("TutorialDialogue", canvas, {860, 440}, "玩法 How to play");
+    ui.tutorialText = &label("TutorialText", tutorial, "", {0.5f, 0.5f}, {0, 16}, {740, 190}, 28);
+    button("PreviousButton", tutorial, "◀ 上一条 Back", {0.5f, 0}, {-150, 72}, {250, 78}, Look::Minor, {}, 26);
+    button("NextButton", tutorial, "下一条 Next ▶", {0.5f, 0}, {150, 72}, {250, 78}, Look::Go, {}, 26);
+    if (skipButton) button("SkipButton", tutorial, "跳过 Skip", {1, 1}, {-112, -54}, {150, 50}, Look::Main, {}, 21);
     tutorial.setActive(false);
     ui.tutorial = &tutorial;
 
-    GameObject& pause = panel("PauseDialogue", canvas, {520, 460}, dialog);
-    label("Title", pause, "PAUSED", {0.5f, 1}, {0, -50}, {400, 60}, 40);
-    button("ResumeButton", pause, "RESUME", {0.5f, 0.5f}, {0, 40}, {300, 70});
-    button("RestartButton", pause, "RESTART", {0.5f, 0.5f}, {0, -50}, {300, 70});
-    button("HomeButton", pause, "HOME", {0.5f, 0.5f}, {0, -140}, {300, 70});
+    GameObject& pause = panel("PauseDialogue", canvas, {540, 480}, "暂停 Paused");
+    button("ResumeButton", pause, "继续 Resume", {0.5f, 0.5f}, {0, 66}, {330, 84}, Look::Go, "play", 30);
+    button("RestartButton", pause, "重玩 Restart", {0.5f, 0.5f}, {0, -32}, {330, 84}, Look::Main, "restart", 30);
+    button("HomeButton", pause, "主页 Home", {0.5f, 0.5f}, {0, -130}, {330, 84}, Look::Minor, "home", 30);
     pause.setActive(false);
     ui.pause = &pause;
 
-    GameObject& fail = panel("LevelFailPanel", canvas, {560, 400}, dialog);
-    label("Title", fail, "TIME'S UP!", {0.5f, 1}, {0, -55}, {480, 70}, 44);
-    button("RestartButton", fail, "RESTART", {0.5f, 0.5f}, {0, -10}, {300, 70});
-    button("HomeButton", fail, "HOME", {0.5f, 0.5f}, {0, -100}, {300, 70});
-    GameObject& offer = element("RespawnOffer", fail, {0.5f, 0}, {0, -70}, {560, 110});
-    offer.addComponent<eng::Image>().color = Color{0.15f, 0.35f, 0.2f, 0.95f};
-    button("RespawnButton", offer, "VIDEO: +100 s AT CHECKPOINT", {0.5f, 0.5f}, {-60, 0}, {400, 70});
-    button("CloseButton", offer, "X", {1, 0.5f}, {-50, 0}, {70, 70});
+    // The failure panel sits high enough for the respawn offer hanging under it.
+    GameObject& fail = panel("LevelFailPanel", canvas, {580, 400}, "关卡失败 Level failed", {0, 56});
+    label("Message", fail, "时间到了或车辆落水 Out of time, or in the water", {0.5f, 0.5f}, {0, 78}, {520, 44}, 22);
+    button("RestartButton", fail, "重玩 Restart", {0.5f, 0.5f}, {0, -4}, {330, 84}, Look::Main, "restart", 30);
+    button("HomeButton", fail, "主页 Home", {0.5f, 0.5f}, {0, -102}, {330, 84}, Look::Minor, "home", 30);
+    GameObject& offer = element("RespawnOffer", fail, {0.5f, 0}, {0, -72}, {580, 124});
+    {
+        auto& strip = offer.addComponent<eng::Image>();
+        strip.sprite = eng::resources().loadSprite("sprites/ui/panel_plain");
+    }
+    button("RespawnButton", offer, "观看视频 +100秒 Watch: +100 s", {0.5f, 0.5f}, {-44, 2}, {420, 78}, Look::Go, "video", 24);
+    button("CloseButton", offer, "", {1, 0.5f}, {-62, 2}, {78, 78}, Look::Stop, "close");
     fail.setActive(false);
     ui.fail = &fail;
 
-    GameObject& complete = panel("LevelCompletePanel", canvas, {560, 460}, dialog);
-    label("Title", complete, "LEVEL COMPLETE!", {0.5f, 1}, {0, -55}, {500, 70}, 44);
-    button("NextLevelButton", complete, "NEXT", {0.5f, 0.5f}, {0, 30}, {300, 70});
-    button("RestartButton", complete, "RESTART", {0.5f, 0.5f}, {0, -60}, {300, 70});
-    button("HomeButton", complete, "HOME", {0.5f, 0.5f}, {0, -150}, {300, 70});
+    GameObject& complete = panel("LevelCompletePanel", canvas, {580, 500}, "关卡完成 Level complete!");
+    for (int i = 0; i < 3; ++i)
+        decor("Star" + std::to_string(i + 1), complete, "sprites/icons/star", {0.5f, 1},
+              {(i - 1) * 84.0f, i == 1 ? -134.0f : -126.0f}, i == 1 ? Vec2{78, 78} : Vec2{62, 62}, kGold);
+    button("NextLevelButton", complete, "下一关 Next", {0.5f, 0.5f}, {0, 14}, {330, 84}, Look::Go, "play", 30);
+    button("RestartButton", complete, "重玩 Restart", {0.5f, 0.5f}, {0, -80}, {330, 84}, Look::Main, "restart", 30);
+    button("HomeButton", complete, "主页 Home", {0.5f, 0.5f}, {0, -174}, {330, 84}, Look::Minor, "home", 30);
     complete.setActive(false);
     ui.complete = &complete;
 
-    GameObject& reward = panel("GetRewardPanel", canvas, {620, 380}, dialog);
-    label("Message", reward, "Watch a video to drive without a time limit?", {0.5f, 1}, {0, -70}, {560, 90}, 30);
-    ui.countdownText = &label("CountdownText", reward, "5", {0.5f, 0.5f}, {0, 0}, {120, 80}, 56);
-    button("WatchButton", reward, "WATCH", {0.5f, 0}, {-120, 60}, {200, 70});
-    button("CancelButton", reward, "NO THANKS", {0.5f, 0}, {120, 60}, {200, 70});
+    GameObject& reward = panel("GetRewardPanel", canvas, {660, 420}, "不限时间 No time limit");
+    label("Message", reward, "观看视频，不限时驾驶？\nWatch a video to drive without a time limit?", {0.5f, 1},
+          {0, -138}, {600, 92}, 26);
+    decor("Clock", reward, "sprites/icons/clock", {0.5f, 0.5f}, {-78, -18}, {56, 56}, kGold);
+    ui.countdownText = &label("CountdownText", reward, "5", {0.5f, 0.5f}, {0, -18}, {100, 80}, 60, kGold);
+    button("WatchButton", reward, "观看 Watch", {0.5f, 0}, {140, 70}, {250, 84}, Look::Go, "video", 30);
+    button("CancelButton", reward, "不用了 No thanks", {0.5f, 0}, {-140, 70}, {250, 84}, Look::Minor, {}, 26);
     ui.reward = &reward;
 
-    GameObject& tips = panel("TipsPanel", canvas, {600, 300}, dialog);
-    label("TipText", tips, "Tip: brake before the bumps, and take the hills with speed.", {0.5f, 0.5f}, {0, 30},
-          {540, 120}, 28);
-    button("CloseButton", tips, "OK", {0.5f, 0}, {0, 55}, {180, 64});
+    GameObject& tips = panel("TipsPanel", canvas, {640, 330}, "提示 Tip");
+    label("TipText", tips, "颠簸前先刹车，上坡要带速度。\nTip: brake before the bumps, and take the hills with speed.",
+          {0.5f, 0.5f}, {0, 20}, {580, 110}, 24);
+    button("CloseButton", tips, "好的 OK", {0.5f, 0}, {0, 62}, {220, 76}, Look::Go, "play", 28);
     tips.setActive(false);
     ui.tips = &tips;
 
-    GameObject& speedOffer = panel("SpeedRewardPanel", canvas, {620, 360}, dialog);
-    label("Title", speedOffer, "SPEED BOOST!", {0.5f, 1}, {0, -50}, {560, 60}, 40);
-    label("Message", speedOffer, "Watch a video for a much faster jeep for the rest of your drive?", {0.5f, 0.5f},
-          {0, 35}, {560, 90}, 28);
-    ui.speedOfferNote = &label("CountdownText", speedOffer, "x20 THROTTLE", {0.5f, 0.5f}, {0, -30}, {300, 50}, 32);
-    button("AcceptButton", speedOffer, "WATCH", {0.5f, 0}, {-120, 60}, {200, 70});
-    button("DeclineButton", speedOffer, "NO THANKS", {0.5f, 0}, {120, 60}, {200, 70});
+    GameObject& speedOffer = panel("SpeedRewardPanel", canvas, {660, 420}, "极速奖励 Speed boost!");
+    label("Message", speedOffer, "观看视频，本次驾驶速度大增？\nWatch a video for a much faster jeep this drive?",
+          {0.5f, 1}, {0, -138}, {600, 92}, 24);
+    decor("Bolt", speedOffer, "sprites/icons/bolt", {0.5f, 0.5f}, {-150, -18}, {56, 56}, kGold);
+    ui.speedOfferNote = &label("CountdownText", speedOffer, "油门 x20 Throttle", {0.5f, 0.5f}, {20, -18}, {300, 56}, 32, kGold);
+    button("AcceptButton", speedOffer, "观看 Watch", {0.5f, 0}, {140, 70}, {250, 84}, Look::Go, "video", 30);
+    button("DeclineButton", speedOffer, "不用了 No thanks", {0.5f, 0}, {-140, 70}, {250, 84}, Look::Minor, {}, 26);
     speedOffer.setActive(false);
     ui.speedOffer = &speedOffer;
     return ui;
@@ -341,7 +448,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
     terrain.rows = layout.rows;
     terrain.cellSize = layout.cellSize;
     terrain.heights = layout.heights;
-    auto& look = mesh(ground, eng::Primitive::HeightGrid, Color{0.45f, 0.62f, 0.3f, 1});
+    auto& look = mesh(ground, eng::Primitive::HeightGrid, Color{0.47f, 0.66f, 0.29f, 1});
     look.columns = layout.columns;
     look.rows = layout.rows;
     look.cellSize = layout.cellSize;
@@ -359,7 +466,52 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         GameObject& wall = make("Wall" + std::to_string(i + 1), &walls, at[i] + Vec3{0, 0.5f * h - 1.0f, 0});
         wall.setTag("Wall");
         wall.addComponent<eng::BoxCollider>().size = size[i];
-        mesh(wall, eng::Primitive::Box, Color{0.55f, 0.45f, 0.35f, 1}, size[i]);
+        mesh(wall, eng::Primitive::Box, Color{0.66f, 0.52f, 0.36f, 1}, size[i]);
+        // A lighter coping along the top, so that the wall reads as built stone.
+        const Vec3 cap{size[i].x + 0.3f, 0.35f, size[i].z + 0.3f};
+        mesh(make("Coping", &wall, {0, 0.5f * h, 0}), eng::Primitive::Box, Color{0.82f, 0.74f, 0.6f, 1}, cap).castShadow =
+            false;
+    }
+
+    // Scenery beyond the walls, never in the way: rounded hills fading into the haze and a
+    // ring of pines just outside.
+    GameObject& scenery = make("Scenery", &level);
+    const Color hillColors[] = {{0.36f, 0.55f, 0.3f, 1}, {0.42f, 0.6f, 0.34f, 1}, {0.33f, 0.5f, 0.36f, 1}};
+    const int hillsPerSide = 5;
+    n = 0;
+    for (int side = 0; side < 4; ++side)
+        for (int k = 0; k < hillsPerSide; ++k) {
+            const float t = (k + 0.5f) / hillsPerSide * 2.0f - 1.0f;  // -1..1 along the side
+            const bool alongX = side < 2;
+            const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+            const float out = 45.0f + 20.0f * static_cast<float>((k * 7 + side * 3) % 3);
+            const float width = 70.0f + 18.0f * static_cast<float>((k + side) % 3);
+            const float height = 26.0f + 10.0f * static_cast<float>((k * 5 + side) % 4);
+            const Vec3 at = alongX ? Vec3{c.x + t * (w + 30), -4, c.z + sign * (d + out)}
+                                   : Vec3{c.x + sign * (w + out), -4, c.z + t * (d + 30)};
+            auto& hill = mesh(make("Hill" + std::to_string(++n), &scenery, at), eng::Primitive::Sphere,
+                              hillColors[(k + side) % 3], {width, height, width});
+            hill.castShadow = false;
+        }
+    n = 0;
+    const float spacing = 14.0f;
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+        const float length = alongX ? 2 * w : 2 * d;
+        const int count = std::max(2, static_cast<int>(length / spacing));
+        for (int k = 0; k < count; ++k) {
+            const float t = (k + 0.5f) / count * 2.0f - 1.0f;
+            const float out = 6.0f + 3.0f * static_cast<float>((k * 3 + side) % 3);
+            const Vec3 at = alongX ? Vec3{c.x + t * w, 0, c.z + sign * (d + out)} : Vec3{c.x + sign * (w + out), 0, c.z + t * d};
+            const float tall = 6.0f + 2.0f * static_cast<float>((k + side * 2) % 3);
+            GameObject& tree = make("Tree" + std::to_string(++n), &scenery, at);
+            mesh(make("Trunk", &tree, {0, 1.0f, 0}), eng::Primitive::Cylinder, Color{0.45f, 0.3f, 0.18f, 1},
+                 {0.6f, 2.0f, 0.6f});
+            mesh(make("Crown", &tree, {0, 2.0f + 0.5f * tall, 0}), eng::Primitive::Cone,
+                 (k + side) % 2 ? Color{0.18f, 0.42f, 0.22f, 1} : Color{0.22f, 0.48f, 0.2f, 1},
+                 {0.45f * tall, tall, 0.45f * tall});
+        }
     }
 
     GameObject& water = make("Water", &level);
@@ -370,10 +522,29 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         volume.setTrigger(true);
         volume.size = p.size;
         pond.addComponent<N904::KVRT_WaterDetector>().levelFailPanel = failPanel;
-        auto& surface = mesh(make("Surface", &pond, {0, 0.5f * p.size.y - 0.05f, 0}), eng::Primitive::Box,
-                             Color{0.15f, 0.4f, 0.85f, 1}, {p.size.x, 0.1f, p.size.z});
-        surface.opacity = 0.7f;
+        const float top = 0.5f * p.size.y - 0.05f;
+        // A deep bed under a clear surface, a sandy shore round it and a glint on it.
+        mesh(make("Bed", &pond, {0, top - 0.5f, 0}), eng::Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
+             {p.size.x - 0.2f, 0.1f, p.size.z - 0.2f})
+            .castShadow = false;
+        auto& surface = mesh(make("Surface", &pond, {0, top, 0}), eng::Primitive::Box, Color{0.16f, 0.5f, 0.82f, 1},
+                             {p.size.x, 0.1f, p.size.z});
+        surface.opacity = 0.72f;
         surface.castShadow = false;
+        auto& glint = mesh(make("Glint", &pond, {0.15f * p.size.x, top + 0.06f, -0.1f * p.size.z}), eng::Primitive::Box,
+                           Color{0.85f, 0.95f, 1.0f, 1}, {0.35f * p.size.x, 0.02f, 0.12f * p.size.z});
+        glint.unlit = true;
+        glint.opacity = 0.35f;
+        glint.castShadow = false;
+        const float rim = 1.4f;
+        const Vec3 shoreAt[] = {{0, top - 0.02f, 0.5f * (p.size.z + rim)}, {0, top - 0.02f, -0.5f * (p.size.z + rim)},
+                                {0.5f * (p.size.x + rim), top - 0.02f, 0}, {-0.5f * (p.size.x + rim), top - 0.02f, 0}};
+        const Vec3 shoreSize[] = {{p.size.x + 2 * rim, 0.16f, rim}, {p.size.x + 2 * rim, 0.16f, rim},
+                                  {rim, 0.16f, p.size.z}, {rim, 0.16f, p.size.z}};
+        for (int i = 0; i < 4; ++i)
+            mesh(make("Shore" + std::to_string(i + 1), &pond, shoreAt[i]), eng::Primitive::Box,
+                 Color{0.86f, 0.77f, 0.55f, 1}, shoreSize[i])
+                .castShadow = false;
     }
 
     GameObject& obstacles = make("Obstacles", &level);
@@ -381,7 +552,8 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
     for (const scenes::JeepObstacle& o : layout.obstacles) {
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
-        mesh(rock, eng::Primitive::Box, Color{0.5f, 0.5f, 0.52f, 1}, o.size);
+        const Color stone[] = {{0.55f, 0.53f, 0.5f, 1}, {0.6f, 0.5f, 0.4f, 1}, {0.47f, 0.48f, 0.52f, 1}};
+        mesh(rock, eng::Primitive::Box, stone[n % 3], o.size);
     }
 }
 
@@ -412,7 +584,13 @@ void buildScene() {
     sound.JeepSelection = res.loadClip("sounds/jeep/JeepSelection");
     sound.CoinCollect = res.loadClip("sounds/jeep/CoinCollect");
 
-    make("Sun", nullptr, {0, 50, 0}, {50, -30, 0}).addComponent<eng::Light>();
+    {
+        // A warm afternoon sun, with enough sky light that the shaded sides keep their colour.
+        auto& sun = make("Sun", nullptr, {0, 50, 0}, {50, -30, 0}).addComponent<eng::Light>();
+        sun.color = Color{1.0f, 0.95f, 0.86f, 1};
+        sun.intensity = 1.05f;
+        sun.ambient = 0.42f;
+    }
     GameObject& arrowTarget = make("ArrowTarget");
 
     GameObject* arrowObject = nullptr;
@@ -496,12 +674,25 @@ void buildScene() {
             destination.currentVehicle = &vehicle;
             destination.cameraObject = cameraObject;
             destinations.back().push_back(&destination);
-            auto& pad = mesh(make("Marker", &stop, {0, 0.05f, 0}), eng::Primitive::Cylinder,
-                             Color{0.1f, 0.6f, 1.0f, 1}, {7.5f, 0.1f, 7.5f});
-            pad.opacity = 0.6f;
+            // The stop as a beacon seen from across the level: a glowing ring on the ground, a
+            // column of light and a turning gem above it; the last stop in green.
+            const bool last = s + 1 == layout.stops.size();
+            const Color light = last ? Color{0.35f, 1.0f, 0.45f, 1} : Color{1.0f, 0.8f, 0.15f, 1};
+            auto& pad = mesh(make("Marker", &stop, {0, 0.05f, 0}), eng::Primitive::Cylinder, light, {7.5f, 0.1f, 7.5f});
+            pad.opacity = 0.45f;
             pad.unlit = true;
+            pad.castShadow = false;
+            auto& ring = mesh(make("Ring", &stop, {0, 0.08f, 0}), eng::Primitive::Cylinder, Color{1, 1, 1, 1},
+                              {5.2f, 0.1f, 5.2f});
+            ring.opacity = 0.35f;
+            ring.unlit = true;
+            ring.castShadow = false;
+            auto& column = mesh(make("Column", &stop, {0, 14.0f, 0}), eng::Primitive::Cylinder, light, {2.2f, 28.0f, 2.2f});
+            column.opacity = 0.3f;
+            column.unlit = true;
+            column.castShadow = false;
             GameObject& beacon = make("Beacon", &stop, {0, 4.0f, 0});
-            auto& glow = mesh(beacon, eng::Primitive::Box, Color{1.0f, 0.85f, 0.1f, 1}, {0.8f, 0.8f, 0.8f});
+            auto& glow = mesh(beacon, eng::Primitive::Box, light, {1.2f, 1.2f, 1.2f});
             glow.unlit = true;
             beacon.addComponent<N904::KVRT_AutoMoveAndRotate>().rotateDegreesPerSecond.value = {0, 90, 0};
             route.SequenceViseStops.emplace_back(&stop);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -512,4 +513,62 @@ TEST_F(KeyScreens, LevelShowsItsObjectiveThenItsHudThenThePauseDialog) {
     expectDrawnInItsRectangle("Canvas/PauseDialogue", Fill::Solid);
     expectDrawnInItsRectangle("Canvas/PauseDialogue/ResumeButton", Fill::Solid);
     expectDrawnInItsRectangle("Canvas/PauseDialogue/HomeButton", Fill::Solid);
+}
+
+// Every dialog of a level, each shown in turn over the level: the dialog, its buttons and
+// their labels drawn where their layout puts them, and the driving pads with their pictures.
+TEST_F(KeyScreens, LevelDialogsAndPadsDrawTheirButtonsInTheirRectangles) {
+    engine->prefs().setInt("CurrentLevelNumberJeep1", 1);
+    bootGame(BootOptions{false, "KVRT_GameplayJeep1"});
+    if (!engine->scenes().has("KVRT_GameplayJeep1")) GTEST_SKIP() << "the jeep levels are not in this build";
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_GameplayJeep1");
+    Button* ok = object("Canvas/ObjectiveDialogue/OkButton").getComponent<Button>();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->click());
+    runFor(0.5);
+
+    expectDrawnInItsRectangle("Canvas/HUD/GetTimeButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/HUD/GetTimeButton/Label", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/HUD/SkipButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/HUD/SpeedButton/Icon", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/HUD/PauseButton/Label", Fill::Ink);
+    for (const char* pad : {"LeftButton", "RightButton", "BrakeButton", "ThrottleButton"}) {
+        const std::string path = std::string("Canvas/GamePlayControls/") + pad;
+        expectDrawnInItsRectangle(path, Fill::Solid);
+        expectDrawnInItsRectangle(path + "/Icon", Fill::Ink);
+        expectDrawnInItsRectangle(path + "/Label", Fill::Ink);
+    }
+
+    struct Dialog {
+        const char* name;
+        std::vector<const char*> buttons;
+        bool ownRectangle;  // false when a part of it hangs outside its rectangle
+    };
+    const Dialog dialogs[] = {
+        {"PauseDialogue", {"ResumeButton", "RestartButton", "HomeButton"}, true},
+        {"LevelFailPanel", {"RestartButton", "HomeButton", "RespawnOffer/RespawnButton", "RespawnOffer/CloseButton"}, false},
+        {"LevelCompletePanel", {"NextLevelButton", "RestartButton", "HomeButton"}, true},
+        {"GetRewardPanel", {"WatchButton", "CancelButton"}, true},
+        {"SpeedRewardPanel", {"AcceptButton", "DeclineButton"}, true},
+        {"TipsPanel", {"CloseButton"}, true},
+    };
+    eng::Transform& canvasTransform = object("Canvas").transform();
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        eng::Transform* t = canvasTransform.find(d.name);
+        ASSERT_TRUE(t) << d.name;
+        GameObject& dialog = t->gameObject();
+        dialog.setActive(true);
+        frames(1);
+        const std::string base = std::string("Canvas/") + d.name;
+        if (d.ownRectangle) expectDrawnInItsRectangle(base, Fill::Solid);
+        expectDrawnInItsRectangle(base + "/Title", Fill::Ink);
+        for (const char* b : d.buttons) {
+            expectDrawnInItsRectangle(base + "/" + b, Fill::Solid);
+            if (std::string(b) != "RespawnOffer/CloseButton") expectDrawnInItsRectangle(base + "/" + b + "/Label", Fill::Ink);
+        }
+        dialog.setActive(false);
+        frames(1);
+    }
 }
