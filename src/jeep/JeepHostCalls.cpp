@@ -1,7 +1,7 @@
 #include "jeep/JeepHostCalls.h"
 
 #include "engine/core/Engine.h"
-#include "engine/reflect/Reflect.h"
+#include "rewards/FreeGetReward.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
 
@@ -32,16 +32,7 @@ void openAdHook() {
 }
 
 void offerFreeCar() {
-    // Found by its registered name, so the jeep game needs nothing of the rewards subsystem
-    // but the operation's name.
-    const eng::TypeInfo* type = eng::types().find("FreeGetReward");
-    if (!type) return;
-    for (eng::GameObject* o : eng::world().objects())
-        for (const auto& c : o->components())
-            if (c->alive() && type->isInstance(*c)) {
-                if (const eng::OperationInfo* op = type->operation("FreeGetCar")) op->call(c.get(), {});
-                return;
-            }
+    if (FreeGetReward* rewards = FreeGetReward::Instance.get()) rewards->FreeGetCar();
 }
 
 }  // namespace N904
