@@ -524,8 +524,8 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         pond.addComponent<N904::KVRT_WaterDetector>().levelFailPanel = failPanel;
         const float top = 0.5f * p.size.y - 0.05f;
         // A deep bed under a clear surface, a sandy shore round it and a glint on it.
-        mesh(make("Bed", &pond, {0, top - 0.5f, 0}), eng::Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
-             {p.size.x - 0.2f, 0.1f, p.size.z - 0.2f})
+        mesh(make("Bed", &pond, {0, top - 0.12f, 0}), eng::Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
+             {p.size.x - 0.2f, 0.06f, p.size.z - 0.2f})
             .castShadow = false;
         auto& surface = mesh(make("Surface", &pond, {0, top, 0}), eng::Primitive::Box, Color{0.16f, 0.5f, 0.82f, 1},
                              {p.size.x, 0.1f, p.size.z});
@@ -678,11 +678,11 @@ void buildScene() {
             // column of light and a turning gem above it; the last stop in green.
             const bool last = s + 1 == layout.stops.size();
             const Color light = last ? Color{0.35f, 1.0f, 0.45f, 1} : Color{1.0f, 0.8f, 0.15f, 1};
-            auto& pad = mesh(make("Marker", &stop, {0, 0.05f, 0}), eng::Primitive::Cylinder, light, {7.5f, 0.1f, 7.5f});
+            auto& pad = mesh(make("Marker", &stop, {0, 0.2f, 0}), eng::Primitive::Cylinder, light, {7.5f, 0.1f, 7.5f});
             pad.opacity = 0.45f;
             pad.unlit = true;
             pad.castShadow = false;
-            auto& ring = mesh(make("Ring", &stop, {0, 0.08f, 0}), eng::Primitive::Cylinder, Color{1, 1, 1, 1},
+            auto& ring = mesh(make("Ring", &stop, {0, 0.24f, 0}), eng::Primitive::Cylinder, Color{1, 1, 1, 1},
                               {5.2f, 0.1f, 5.2f});
             ring.opacity = 0.35f;
             ring.unlit = true;
