@@ -111,5 +111,5 @@ std::string usageText() {
            "  --frame-dt SECONDS   headless frame length in real seconds (default 1/60)\n"
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"
-           "  --after SECONDS      game time before the screenshot (default 1)\n";
+           "  --after SECONDS      seconds of running before the screenshot (default 1)\n";
 }

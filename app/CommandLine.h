@@ -14,7 +14,7 @@ struct CommandLine {
     std::optional<std::string> prefsPath;   // --prefs PATH
     std::optional<std::string> scene;       // --scene NAME: open the game on this scene
     std::optional<std::string> screenshot;  // --screenshot FILE: render, write a PNG, exit
-    double after = 1.0;                     // --after SECONDS: game time before the screenshot
+    double after = 1.0;                     // --after SECONDS: running time before the screenshot
     double frameDt = 1.0 / 60.0;            // --frame-dt SECONDS: headless frame length
 };
 
