@@ -33,6 +33,20 @@ void KVRT_SoundManager::PlaySound(int slot) {
     }
 }
 
+void KVRT_SoundManager::loadStandardClips() {
+    eng::Resources& res = eng::resources();
+    const auto clip = [&res](const char* slot) { return res.loadClip(std::string("sounds/jeep/") + slot); };
+    button = clip("Button");
+    MainMenu = clip("MainMenu");
+    GamePlayJeep1 = clip("GamePlayJeep1");
+    GamePlayJeep2 = clip("GamePlayJeep2");
+    PanelsClip = clip("PanelsClip");
+    LevelComplete = clip("LevelComplete");
+    LevelFail = clip("LevelFail");
+    JeepSelection = clip("JeepSelection");
+    CoinCollect = clip("CoinCollect");
+}
+
 void KVRT_SoundManager::playSound(const eng::ClipRef& clip, float volume, bool loop) {
     playOn(soundSource.get(), "soundSource", clip, volume, loop);
 }

@@ -43,6 +43,9 @@ public:
     // Plays slot 0..8 on Instance at full volume; other slot numbers do nothing.
     static void PlaySound(int slot);
 
+    // Fills the nine slots with the game's own clips, sounds/jeep/<slot name>.
+    void loadStandardClips();
+
     void awake() override;
 
 private:

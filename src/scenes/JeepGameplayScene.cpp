@@ -573,16 +573,7 @@ void buildScene() {
     auto& sound = soundObject.addComponent<N904::KVRT_SoundManager>();
     sound.soundSource = &make("SoundSource", &soundObject).addComponent<eng::AudioSource>();
     sound.musicSource = &make("MusicSource", &soundObject).addComponent<eng::AudioSource>();
-    eng::Resources& res = eng::resources();
-    sound.button = res.loadClip("sounds/jeep/Button");
-    sound.MainMenu = res.loadClip("sounds/jeep/MainMenu");
-    sound.GamePlayJeep1 = res.loadClip("sounds/jeep/GamePlayJeep1");
-    sound.GamePlayJeep2 = res.loadClip("sounds/jeep/GamePlayJeep2");
-    sound.PanelsClip = res.loadClip("sounds/jeep/PanelsClip");
-    sound.LevelComplete = res.loadClip("sounds/jeep/LevelComplete");
-    sound.LevelFail = res.loadClip("sounds/jeep/LevelFail");
-    sound.JeepSelection = res.loadClip("sounds/jeep/JeepSelection");
-    sound.CoinCollect = res.loadClip("sounds/jeep/CoinCollect");
+    sound.loadStandardClips();
 
     {
         // A warm afternoon sun, with enough sky light that the shaded sides keep their colour.

@@ -22,16 +22,7 @@ protected:
             auto& s = o.addComponent<KVRT_SoundManager>();
             s.soundSource = &eng::createObject("SoundSource", &o).addComponent<eng::AudioSource>();
             s.musicSource = &eng::createObject("MusicSource", &o).addComponent<eng::AudioSource>();
-            eng::Resources& r = eng::resources();
-            s.button = r.loadClip("sounds/jeep/Button");
-            s.MainMenu = r.loadClip("sounds/jeep/MainMenu");
-            s.GamePlayJeep1 = r.loadClip("sounds/jeep/GamePlayJeep1");
-            s.GamePlayJeep2 = r.loadClip("sounds/jeep/GamePlayJeep2");
-            s.PanelsClip = r.loadClip("sounds/jeep/PanelsClip");
-            s.LevelComplete = r.loadClip("sounds/jeep/LevelComplete");
-            s.LevelFail = r.loadClip("sounds/jeep/LevelFail");
-            s.JeepSelection = r.loadClip("sounds/jeep/JeepSelection");
-            s.CoinCollect = r.loadClip("sounds/jeep/CoinCollect");
+            s.loadStandardClips();
         });
         openScene("Sounds");
         sound = at("SoundManager/SoundSource").getComponent<eng::AudioSource>();
