@@ -58,7 +58,7 @@ void BM_JeepLevelDrive(benchmark::State& state) {
 }
 BENCHMARK(BM_JeepLevelDrive)
     ->ArgNames({"mode", "level"})
-    ->ArgsProduct({{1, 2}, {0, 4, 9}})
+    ->ArgsProduct({{1, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -17,7 +17,7 @@ eng::GameObject* preferActive(const std::vector<eng::GameObject*>& matches) {
 std::vector<eng::GameObject*> byPath(const eng::World& world, const std::string& path) {
     std::vector<eng::GameObject*> out;
     for (eng::GameObject* o : world.objects())
-        if (o->path() == path) out.push_back(o);
+        if (o->hasPath(path)) out.push_back(o);
     return out;
 }
 

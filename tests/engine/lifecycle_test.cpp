@@ -145,3 +145,84 @@ TEST_F(Lifecycle, DestroyCalledAgainFromTheHooksOfADestroyRunsEachHookOnce) {
         journal.take();
     }
 }
+
+TEST_F(Lifecycle, SwitchesDuringAPassTakeEffectForTheBehavioursNotYetCalled) {
+    // Old is created before the switcher, Young after it; both are started and then switched
+    // off. In one update the switcher turns both on: Young (still ahead) updates at once, Old
+    // (already passed) from the next frame. Switching off works the same way round.
+    Probe& old = probe("Old");
+    Probe& switcher = probe("Switcher");
+    Probe& young = probe("Young");
+    frames(1);
+    old.gameObject().setActive(false);
+    young.setEnabled(false);
+    frames(1);
+    journal.take();
+
+    switcher.on("update", once([&](Probe&) {
+        old.gameObject().setActive(true);
+        young.setEnabled(true);
+    }));
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Switcher.update", "Old.onEnable", "Young.onEnable", "Young.update"}));
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Old.update", "Switcher.update", "Young.update"}));
+
+    switcher.on("update", once([&](Probe&) {
+        old.setEnabled(false);
+        young.gameObject().setActive(false);
+    }));
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Old.update", "Switcher.update", "Old.onDisable", "Young.onDisable"}));
+}
+
+TEST_F(Lifecycle, ReparentingUnderAnInactiveParentPausesTheFrameHooksWithoutDisabling) {
+    eng::GameObject& shelf = eng::createObject("Shelf");
+    shelf.setActive(false);
+    Probe& item = probe("Item");
+    frames(2);
+    journal.take();
+
+    item.transform().setParent(&shelf.transform());
+    EXPECT_FALSE(item.gameObject().activeInHierarchy());
+    EXPECT_FALSE(item.isActiveAndEnabled());
+    frames(2);
+    EXPECT_TRUE(journal.take().empty());
+
+    item.transform().setParent(nullptr);
+    EXPECT_TRUE(item.isActiveAndEnabled());
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Item.update"}));
+
+    // A child created under the inactive object is asleep until the shelf is switched on.
+    item.transform().setParent(&shelf.transform());
+    eng::createObject("Inner", &item.gameObject()).addComponent<Probe>(journal, "Inner");
+    frames(1, 0);
+    EXPECT_TRUE(journal.take().empty());
+    shelf.setActive(true);
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Inner.awake", "Inner.onEnable", "Inner.start", "Item.update", "Inner.update"}));
+}
+
+namespace {
+// Only start: never in the update passes, yet started like any other.
+struct StartsOnly : eng::Behaviour {
+    explicit StartsOnly(Journal& j) : journal(j) {}
+    void start() override { journal.add("StartsOnly.start"); }
+    Journal& journal;
+};
+// Inherits its update from a class between it and Behaviour.
+struct InheritsUpdate : Probe {
+    using Probe::Probe;
+};
+static_assert(!eng::declaresUpdate<StartsOnly>() && !eng::declaresFixedUpdate<StartsOnly>());
+static_assert(eng::declaresUpdate<InheritsUpdate>() && eng::declaresFixedUpdate<InheritsUpdate>());
+}  // namespace
+
+TEST_F(Lifecycle, BehavioursWithoutFrameHooksStillStartAndInheritedHooksRun) {
+    eng::createObject("S").addComponent<StartsOnly>(journal);
+    eng::createObject("I").addComponent<InheritsUpdate>(journal, "I");
+    journal.take();
+    frames(2);
+    EXPECT_EQ(journal.take(), (Lines{"StartsOnly.start", "I.start", "I.update", "I.fixedUpdate", "I.update"}));
+}

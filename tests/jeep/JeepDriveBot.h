@@ -35,10 +35,9 @@ public:
         eng::World& world = engine.world();
         auto* controller = world.findObjectOfType<N904::KVRT_GameplayJeep<Mode>>();
         auto clickPath = [&](const std::string& path) {
-            for (eng::GameObject* o : world.objects())
-                if (o->path() == path)
-                    if (auto* b = o->getComponent<eng::Button>()) return b->click();
-            return false;
+            eng::GameObject* o = world.findByPath(path, true);
+            auto* b = o ? o->getComponent<eng::Button>() : nullptr;
+            return b && b->click();
         };
         // Through the tutorial page by page, then the objective.
         for (int guard = 0; guard < 20 && clickPath("Canvas/TutorialDialogue/NextButton"); ++guard) frame(dt);
@@ -46,9 +45,8 @@ public:
         frame(dt);
 
         const std::string routePath = "Levels/Level" + std::to_string(level + 1) + "/Route";
-        N904::KVRT_StopHandlerScript<Mode>* route = nullptr;
-        for (eng::GameObject* o : world.objects())
-            if (o->path() == routePath) route = o->getComponent<N904::KVRT_StopHandlerScript<Mode>>();
+        eng::GameObject* routeObject = world.findByPath(routePath, true);
+        auto* route = routeObject ? routeObject->getComponent<N904::KVRT_StopHandlerScript<Mode>>() : nullptr;
         if (!controller || !route) return result;
         eng::GameObject* vehicle = route->currentVehicle.get();
         auto* drive = vehicle->getComponent<eng::VehicleController>();

@@ -42,16 +42,13 @@ protected:
 
     // Any live object by its path from the scene root, shown or hidden.
     eng::GameObject& at(const std::string& path) {
-        for (eng::GameObject* o : engine->world().objects())
-            if (o->path() == path) return *o;
+        if (eng::GameObject* o = engine->world().findByPath(path, true)) return *o;
         ADD_FAILURE() << "no object at " << path;
         throw std::runtime_error("no object at " + path);
     }
     bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
     bool exists(const std::string& path) const {
-        for (eng::GameObject* o : engine->world().objects())
-            if (o->path() == path) return true;
-        return false;
+        return engine->world().findByPath(path, true) != nullptr;
     }
 
     template <class T>

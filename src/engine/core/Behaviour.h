@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
@@ -47,6 +48,8 @@ public:
     // Enabled, awake and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Rank among all behaviours ever attached: the order of the frame's hooks.
+    unsigned long creationOrder() const { return creationOrder_; }
 
     // Runs the sequence at once up to its first wait; it ends with this object's activity.
     void startSequence(Sequence sequence);
@@ -57,10 +60,29 @@ public:
 
 private:
     friend class World;
+    friend class GameObject;
+    unsigned long creationOrder_ = 0;
+    // Whether the class overrides these hooks; one that does not is left out of their pass.
+    bool hasUpdate_ = true;
+    bool hasFixedUpdate_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;
     bool started_ = false;
 };
+
+// True when T, or a class between it and Behaviour, declares the hook. A hook hidden from this
+// check (declared private) counts as declared.
+template <class T>
+constexpr bool declaresUpdate() {
+    if constexpr (requires { &T::update; }) return !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool declaresFixedUpdate() {
+    if constexpr (requires { &T::fixedUpdate; })
+        return !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
+    else return true;
+}
 
 }  // namespace eng

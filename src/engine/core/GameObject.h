@@ -3,16 +3,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
 
 class World;
-class Behaviour;
 
 class GameObject : public Object {
 public:
@@ -26,8 +27,8 @@ public:
     bool compareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    // Active itself and all its parents.
-    bool activeInHierarchy() const;
+    // Active itself and all its parents; kept up to date by setActive and reparenting.
+    bool activeInHierarchy() const { return activeInHierarchy_ && alive(); }
     void setActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -35,6 +36,8 @@ public:
     GameObject* parent() const;
     // "Parent/Child/Name" from the scene root.
     std::string path() const;
+    // path() == p, without building the path.
+    bool hasPath(std::string_view p) const;
 
     int scene() const { return scene_; }
     World& world() const { return world_; }
@@ -43,6 +46,11 @@ public:
     template <class T, class... A>
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            Behaviour& b = *c;
+            b.hasUpdate_ = declaresUpdate<T>();
+            b.hasFixedUpdate_ = declaresFixedUpdate<T>();
+        }
         T& ref = *c;
         attach(std::move(c));
         return ref;
@@ -79,12 +87,18 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
     void attach(std::unique_ptr<Component> c);
+    // Recomputes activeInHierarchy here and below after this object's flag or parent changed;
+    // true when this object's value changed.
+    bool refreshActivity();
+    void parentChanged();
 
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     int scene_;
     bool destroying_ = false;  // the hooks of its destruction are under way
     Transform transform_;

@@ -71,6 +71,7 @@ void Transform::setParent(Transform* parent) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     touch();
+    owner_.parentChanged();
 }
 
 Transform* Transform::find(const std::string& childName) const {

@@ -20,6 +20,9 @@ World::~World() {
         if (r.handle) r.handle.destroy();
     sequences_.clear();
     delayed_.clear();
+    starts_ = {};
+    updates_ = {};
+    fixedUpdates_ = {};
     behaviours_.clear();
     objects_.clear();
 }
@@ -50,10 +53,25 @@ bool World::guard(const Component& c, const char* hook, const std::function<void
     return false;
 }
 
+namespace {
+void include(BehaviourList& list, Behaviour& b, bool member) {
+    if (member) list.insert(b);
+    else list.erase(b);
+}
+}  // namespace
+
+void World::updatePasses(Behaviour& b) {
+    const bool live = b.isActiveAndEnabled();
+    include(starts_, b, live && !b.started_);
+    include(updates_, b, live && b.started_ && b.hasUpdate_);
+    include(fixedUpdates_, b, live && b.started_ && b.hasFixedUpdate_);
+}
+
 void World::wake(Behaviour& b) {
     if (!b.alive() || !b.gameObject().activeInHierarchy()) return;
     if (!b.awoken_) {
         b.awoken_ = true;
+        updatePasses(b);
         guard(b, "awake", [&] { b.awake(); });
     }
     if (b.alive() && b.enabled_ && !b.enableDelivered_ && b.gameObject().activeInHierarchy()) {
@@ -64,6 +82,7 @@ void World::wake(Behaviour& b) {
 
 void World::disable(Behaviour& b) {
     stopSequences(b);
+    updatePasses(b);
     if (!b.enableDelivered_) return;
     b.enableDelivered_ = false;
     guard(b, "onDisable", [&] { b.onDisable(); });
@@ -72,6 +91,7 @@ void World::disable(Behaviour& b) {
 void World::attached(GameObject& object, Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
+    b->creationOrder_ = nextCreationOrder_++;
     behaviours_.push_back(b);
     if (!building() && object.activeInHierarchy()) wake(*b);
 }
@@ -91,6 +111,7 @@ void World::activeChanged(GameObject& object, bool wasActiveInHierarchy) {
         // Descendants that are inactive themselves do not change.
         if (o != &object && !o->activeSelf()) continue;
         for (Behaviour* b : o->getComponents<Behaviour>()) {
+            updatePasses(*b);
             if (now) {
                 if (!building()) wake(*b);
             } else {
@@ -100,7 +121,15 @@ void World::activeChanged(GameObject& object, bool wasActiveInHierarchy) {
     }
 }
 
+void World::activityMoved(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree)
+        for (Behaviour* b : o->getComponents<Behaviour>()) updatePasses(*b);
+}
+
 void World::enabledChanged(Behaviour& b) {
+    updatePasses(b);
     if (b.enabled_) {
         if (!building()) wake(b);
     } else if (b.enableDelivered_) {
@@ -143,7 +172,10 @@ void World::destroy(GameObject& object) {
         }
     }
     for (GameObject* o : subtree) {
-        for (const auto& c : o->components()) c->markDeadFromWorld();
+        for (const auto& c : o->components()) {
+            c->markDeadFromWorld();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) updatePasses(*b);
+        }
         o->markDead();
     }
     if (object.transform().parent()) object.transform().setParent(nullptr);
@@ -159,6 +191,7 @@ void World::destroy(Component& component) {
         if (b->awoken_) guard(*b, "onDestroy", [&] { b->onDestroy(); });
     }
     component.markDeadFromWorld();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) updatePasses(*b);
     garbage_ = true;
 }
 
@@ -196,11 +229,15 @@ std::vector<GameObject*> World::sceneObjects(int scene) const {
 }
 
 GameObject* World::find(const std::string& nameOrPath) const {
-    const bool isPath = nameOrPath.find('/') != std::string::npos;
-    for (const auto& o : objects_) {
-        if (!o->alive() || !o->activeInHierarchy()) continue;
-        if (isPath ? o->path() == nameOrPath : o->name() == nameOrPath) return o.get();
-    }
+    if (nameOrPath.find('/') != std::string::npos) return findByPath(nameOrPath);
+    for (const auto& o : objects_)
+        if (o->alive() && o->activeInHierarchy() && o->name() == nameOrPath) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findByPath(const std::string& path, bool includeInactive) const {
+    for (const auto& o : objects_)
+        if (o->alive() && (includeInactive || o->activeInHierarchy()) && o->hasPath(path)) return o.get();
     return nullptr;
 }
 
@@ -215,28 +252,25 @@ void World::destroyScene(int scene) {
 }
 
 void World::runStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
-        guard(*b, "start", [&] { b->start(); });
-    }
+    starts_.forEach([this](Behaviour& b) {
+        if (b.started_ || !b.isActiveAndEnabled()) return;
+        b.started_ = true;
+        updatePasses(b);
+        guard(b, "start", [&] { b.start(); });
+    });
 }
 
+// Behaviours created during these passes are not started yet, so the passes never reach them.
 void World::runFixedUpdates() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guard(*b, "fixedUpdate", [&] { b->fixedUpdate(); });
-    }
+    fixedUpdates_.forEach([this](Behaviour& b) {
+        if (b.isActiveAndEnabled()) guard(b, "fixedUpdate", [&] { b.fixedUpdate(); });
+    });
 }
 
 void World::runUpdates() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guard(*b, "update", [&] { b->update(); });
-    }
+    updates_.forEach([this](Behaviour& b) {
+        if (b.isActiveAndEnabled()) guard(b, "update", [&] { b.update(); });
+    });
 }
 
 void World::startSequence(Behaviour& owner, Sequence sequence) {

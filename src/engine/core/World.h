@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 
@@ -35,36 +36,40 @@ public:
     void destroy(Component& component);
     void dontDestroyOnLoad(GameObject& object);
 
-    // While a scene is built its objects get no hooks; endBuild wakes the active ones.
-    void beginBuild(int scene);
-    void endBuild();
-    bool building() const { return buildScene_ != kNoScene; }
-    int targetScene() const;
-    void setDefaultScene(int scene) { defaultScene_ = scene; }
-
     // Queries. Live objects only; creation order.
     std::vector<GameObject*> objects() const;
     std::vector<GameObject*> roots(int scene) const;
     std::vector<GameObject*> sceneObjects(int scene) const;
-    // Active objects only: by name, or by "A/B/C" path from a root.
+    // The first active object by name, or by "A/B/C" path from a root.
     GameObject* find(const std::string& nameOrPath) const;
+    // The first object whose path() is `path` ("Root" names a root); active ones only unless asked.
+    GameObject* findByPath(const std::string& path, bool includeInactive = false) const;
     GameObject* findWithTag(const std::string& tag) const;
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (GameObject* o : objects())
-            if (includeInactive || o->activeInHierarchy())
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy()))
                 if (T* t = o->getComponent<T>()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* o : objects())
-            if (includeInactive || o->activeInHierarchy())
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy()))
                 for (T* t : o->getComponents<T>()) out.push_back(t);
         return out;
     }
-    void destroyScene(int scene);
+
+    // Runs fn as the hook `hook` of c; an exception is logged naming the object, and the frame
+    // goes on. Returns false when fn threw. For engine parts that call hooks (buttons, physics).
+    bool guard(const Component& c, const char* hook, const std::function<void()>& fn);
+
+private:
+    friend class Engine;
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Behaviour;
 
     // Frame steps, called by the engine in the order of docs/frame.md.
     void runStarts();
@@ -74,20 +79,28 @@ public:
     void runDelayedCalls();
     void collectGarbage();
 
-    // Runs fn as the hook `hook` of c; an exception is logged naming the object, and the frame
-    // goes on. Returns false when fn threw.
-    bool guard(const Component& c, const char* hook, const std::function<void()>& fn);
+    // Scene building. While a scene is built its objects get no hooks; endBuild wakes the
+    // active ones.
+    void beginBuild(int scene);
+    void endBuild();
+    bool building() const { return buildScene_ != kNoScene; }
+    int targetScene() const;
+    void setDefaultScene(int scene) { defaultScene_ = scene; }
+    void destroyScene(int scene);
 
-    // Used by Behaviour and GameObject.
+    // Bookkeeping for objects and behaviours.
     void startSequence(Behaviour& owner, Sequence sequence);
     void stopSequences(const Behaviour& owner);
     void invoke(Behaviour& owner, std::function<void()> fn, float seconds);
     void cancelInvokes(const Behaviour& owner);
     void attached(GameObject& object, Component& component);
     void activeChanged(GameObject& object, bool wasActiveInHierarchy);
+    // Reparenting changed whether the object's subtree is active; no hooks run for that.
+    void activityMoved(GameObject& object);
     void enabledChanged(Behaviour& b);
+    // Puts b in the frame passes it now takes part in, and takes it out of the others.
+    void updatePasses(Behaviour& b);
 
-private:
     struct Running {
         Ref<Behaviour> owner;
         Sequence::Handle handle;
@@ -108,6 +121,11 @@ private:
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    unsigned long nextCreationOrder_ = 1;
+    // The frame passes: only behaviours that take part in them.
+    BehaviourList starts_;
+    BehaviourList updates_;
+    BehaviourList fixedUpdates_;
     std::vector<Running> sequences_;
     std::vector<Delayed> delayed_;
     int buildScene_ = kNoScene;

@@ -41,13 +41,11 @@ public:
         int named = 0;
         for (GameObject* o : built_) {
             if (!o->alive()) continue;
-            if (o->path() == path) return o;
+            if (o->hasPath(path)) return o;
             if (o->name() == path) { byName = o; ++named; }
         }
         if (named == 1) return byName;
-        for (GameObject* o : world_.objects())
-            if (o->path() == path) return o;
-        return nullptr;
+        return world_.findByPath(path, true);
     }
 
 private:
