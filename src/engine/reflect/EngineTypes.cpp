@@ -1,6 +1,7 @@
 #include "engine/reflect/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/physics3d/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/reflect/Reflect.h"
@@ -66,6 +67,7 @@ void registerEngineTypes() {
         .op("stop", &AudioSource::stop)
         .op("isPlaying", &AudioSource::isPlaying);
     registerPhysicsTypes();
+    registerPhysics2DTypes();
     registerVehicleTypes();
     registerRenderTypes();
 }

@@ -1,0 +1,52 @@
+#pragma once
+// The Box2D side of the 2D physics world. Engine-private.
+
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics2d/PhysicsWorld2D.h"
+
+namespace eng {
+
+// A touching pair of colliders, keyed by their enable serials, lower first.
+struct ContactPair2D {
+    std::uint64_t key = 0;
+    Collider2D* a = nullptr;  // lower serial
+    Collider2D* b = nullptr;
+    bool trigger = false;
+    bool announced = false;  // its enter has been delivered
+    bool dropped = false;    // a side left the world; its exit, if due, is queued
+    Vec2 point;
+    Vec2 normal;  // from b towards a
+};
+
+struct ContactEvent2D {
+    int phase;          // enter, stay, exit
+    std::size_t index;  // into current for enter and stay, into exits for exit
+};
+
+struct PhysicsWorld2D::Impl {
+    explicit Impl(Engine& e);
+
+    Engine& engine;
+    b2World world;
+
+    // Enabled components, in the order they were enabled (bodies: parents before children).
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<HingeJoint2D*> joints;
+    unsigned nextSerial = 1;
+    bool structureDirty = false;
+    bool reshapeNeeded = false;
+
+    std::vector<ContactPair2D> current;  // by key
+    std::vector<ContactPair2D> found;    // this step's, by key
+    std::vector<ContactPair2D> exits;    // this step's partings
+    std::vector<ContactEvent2D> events;
+    std::vector<ContactPair2D> pending;  // pairs ended by a side leaving
+    std::vector<ContactPair2D> flushing;
+};
+
+}  // namespace eng
