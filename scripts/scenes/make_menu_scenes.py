@@ -4,6 +4,10 @@
 The scenes are data; this script keeps their many similar buttons consistent. Run it after
 changing the layout and commit its output.
 
+Words on screen are keys of the text resource assets/My/lang.txt (key=Chinese=English): a
+label carries an empty text and a LocalizationText with its key, so that it follows the
+player's language. Only labels without words (digits, arrows) are written as they are.
+
 Looks: every screen sits on the painted background, dialogs on the panel sprite, buttons on
 the button sprites with dark labels (the sprites are light enough for dark text to read at
 a glance). Decorative objects are added as children that the pointer passes through, so that
@@ -13,6 +17,15 @@ import json
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
+LANG = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "My", "lang.txt")
+
+
+def lang_keys():
+    with open(LANG, encoding="utf-8") as f:
+        return {line.split("=")[0] for line in f.read().split("\n") if line.count("=") >= 2}
+
+
+KEYS = lang_keys()
 
 WHITE = [1, 1, 1, 1]
 DARK = [0.07, 0.09, 0.14, 1]
@@ -38,7 +51,17 @@ def rect(x=0, y=0, w=100, h=100, anchor=(0.5, 0.5), stretch=False):
             "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
 
-def text(name, value, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
+def text(name, key, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
+    """A label showing the text of `key` in the player's language."""
+    if key not in KEYS:
+        raise SystemExit("make_menu_scenes: key \"%s\" is not in assets/My/lang.txt" % key)
+    o = literal(name, "", x, y, w, h, size, color, active)
+    o["components"].append({"type": "LocalizationText", "key": key})
+    return o
+
+
+def literal(name, value, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
+    """A label without words (a digit, an arrow): the same in both languages."""
     o = {"name": name, "components": [rect(x, y, w, h), {"type": "Text", "text": value, "fontSize": size, "color": color}]}
     if not active:
         o["active"] = False
@@ -51,10 +74,14 @@ def decor(name, sprite, x=0, y=0, w=100, h=100, color=WHITE, stretch=False):
                                          {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": False}]}
 
 
-def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None):
-    """A sprite button; with an icon, the icon sits left of the label."""
+def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None,
+           glyph=None):
+    """A sprite button labelled with the text of the key `label` (or with a `glyph` that has
+    no words); with an icon, the icon sits left of the label."""
     kids = []
-    if label:
+    if glyph:
+        kids.append(literal("Label", glyph, 0, 2, w - 24, h, size, DARK))
+    elif label:
         if icon:
             # The label keeps the button's full height and gives the icon its left part.
             left, right = int(h * 0.9), int(h * 0.16)
@@ -131,7 +158,7 @@ def loading_screen():
     # The background darkened, so that the loading line stands out from the menus.
     return panel("LoadingScreen", [
         decor("Frame", PANEL_PLAIN, 0, 0, 640, 150),
-        text("Text", "加载中… Loading…", 0, 0, 600, 80, 40, GOLD),
+        text("Text", "common.loading", 0, 0, 600, 80, 40, GOLD),
     ], active=False, sprite=BACKGROUND, color=[0.45, 0.5, 0.6, 1])
 
 
@@ -147,16 +174,16 @@ def main_menu():
         canvas([
             panel("MainMenuPanel", [
                 decor("Logo", BANNER, 0, 222, 960, 180),
-                text("Title", "越野先锋 TRAILBLADE", 0, 226, 840, 110, 68, GOLD),
-                button("PlayButton", "开始 Play", [call(mgr, "KVRT_MainMenuManager.LevelSelection")], 0, 30, 380, 114,
+                text("Title", "game.title", 0, 226, 840, 110, 68, GOLD),
+                button("PlayButton", "menu.play", [call(mgr, "KVRT_MainMenuManager.LevelSelection")], 0, 30, 380, 114,
                        sprite=GO, icon="play", size=44),
-                button("LockButton", "剑之试炼 Sword (锁 locked)", [call(mgr, "KVRT_MainMenuManager.unlockR57")],
+                button("LockButton", "menu.sword.locked", [call(mgr, "KVRT_MainMenuManager.unlockR57")],
                        0, -110, 460, 90, icon="lock", size=26),
-                button("R57Button", "剑之试炼 Sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -110, 460, 90,
+                button("R57Button", "menu.sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -110, 460, 90,
                        icon="play", size=32, active=False),
-                button("MoreAppsButton", "更多 More", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 240, 76,
+                button("MoreAppsButton", "menu.more", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 240, 76,
                        sprite=MINOR, icon="more", size=28),
-                button("RateUsButton", "评分 Rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 440, -280, 240, 76,
+                button("RateUsButton", "menu.rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 440, -280, 240, 76,
                        sprite=MINOR, icon="star", size=28),
             ], sprite=BACKGROUND),
         ]),
@@ -166,7 +193,7 @@ def main_menu():
 def vehicle_selection():
     sel = "VehicleSelector"
     unlock = "VehicleUnlock"
-    vehicles = [("JeepOnShow", "越野吉普 Jeep", "jeep"), ("HammerOnShow", "悍马 Hammer", "hammer")]
+    vehicles = [("JeepOnShow", "vehicle.jeep", "jeep"), ("HammerOnShow", "vehicle.hammer", "hammer")]
     # A card each: the name in the card's header band, the picture below it.
     vehicle_objects = [panel(n, [text("Name", label, 0, 130, 500, 56, 36, GOLD),
                                  decor("Picture", "sprites/vehicles/" + picture, 0, -30, 450, 260)],
@@ -186,25 +213,25 @@ def vehicle_selection():
                                          "getrewordpanel": "Canvas/UnlockDialog"}]},
         canvas([
             decor("Background", BACKGROUND, stretch=True),
-            *title_banner("选择车辆 Choose your vehicle", w=790),
+            *title_banner("vehicle.title", w=790),
             {"name": "Vehicles", "components": [rect(stretch=True)], "children": vehicle_objects},
-            button("LeftButton", "◀", [call(sel, "KVRT_VehicleSelector.ToggleLeft")], -420, 30, 110, 110,
-                   sprite=ROUND, size=44),
-            button("RightButton", "▶", [call(sel, "KVRT_VehicleSelector.ToggleRight")], 420, 30, 110, 110,
-                   sprite=ROUND, size=44),
-            button("UnlockButton", "解锁车辆 Unlock", [call(unlock, "unlockvehicle.oppanel")], 460, -270, 300, 84,
+            button("LeftButton", None, [call(sel, "KVRT_VehicleSelector.ToggleLeft")], -420, 30, 110, 110,
+                   sprite=ROUND, size=44, glyph="◀"),
+            button("RightButton", None, [call(sel, "KVRT_VehicleSelector.ToggleRight")], 420, 30, 110, 110,
+                   sprite=ROUND, size=44, glyph="▶"),
+            button("UnlockButton", "vehicle.unlock", [call(unlock, "unlockvehicle.oppanel")], 460, -270, 300, 84,
                    icon="video", size=28),
-            button("SelectButton", "确定 Go", [call(sel, "KVRT_VehicleSelector.ConfirmSelectButton")], 0, -250, 320, 100,
+            button("SelectButton", "vehicle.go", [call(sel, "KVRT_VehicleSelector.ConfirmSelectButton")], 0, -250, 320, 100,
                    sprite=GO, icon="play", size=40),
-            button("HomeButton", "主页 Home", [call(sel, "KVRT_VehicleSelector.GotoMainMenu")], -518, 290, 224, 72,
+            button("HomeButton", "common.home", [call(sel, "KVRT_VehicleSelector.GotoMainMenu")], -518, 290, 224, 72,
                    sprite=MINOR, icon="home", size=28),
             panel("UnlockDialog", [
                 decor("Frame", PANEL, 0, 10, 980, 440),
-                text("Message", "观看视频解锁新车 Watch a video to unlock the bonus vehicle", 0, 160, 900, 64, 32, GOLD),
-                text("Countdown", "5", 0, 30, 200, 110, 80, WHITE),
-                button("WatchButton", "观看 Watch", [call(unlock, "unlockvehicle.Showbutton")], 160, -110, 280, 90,
+                text("Message", "vehicle.unlock.message", 0, 160, 900, 64, 32, GOLD),
+                literal("Countdown", "5", 0, 30, 200, 110, 80, WHITE),
+                button("WatchButton", "common.watch", [call(unlock, "unlockvehicle.Showbutton")], 160, -110, 280, 90,
                        sprite=GO, icon="video", size=32),
-                button("CancelButton", "取消 Cancel", [call(unlock, "unlockvehicle.canelreward")], -160, -110, 280, 90,
+                button("CancelButton", "common.cancel", [call(unlock, "unlockvehicle.canelreward")], -160, -110, 280, 90,
                        sprite=MINOR, size=32),
             ], active=False, color=DIM),
             loading_screen(),
@@ -225,7 +252,7 @@ def level_selection(mode):
         # The lock lies under the number: a locked level still shows which one it is.
         tile = button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
                       sprite="sprites/ui/level_tile",
-                      children=[lock, text("Num", str(i + 1), 0, 8, 170, 150, 72, DARK)])
+                      children=[lock, literal("Num", str(i + 1), 0, 8, 170, 150, 72, DARK)])
         buttons.append(tile)
     write("KVRT_LevelSelectionJeep%d" % mode, [
         bridge(),
@@ -236,9 +263,9 @@ def level_selection(mode):
                                       "loadingScreen": "Canvas/LoadingScreen"}]},
         canvas([
             decor("Background", BACKGROUND, stretch=True),
-            *title_banner("选择关卡 Choose a level" + (" — 吉普 Jeep" if mode == 1 else " — 悍马 Hammer"), w=790, size=36),
+            *title_banner("levels.title.jeep%d" % mode, w=790, size=36),
             {"name": "Levels", "components": [rect(stretch=True)], "children": buttons},
-            button("HomeButton", "主页 Home", [call(mgr, cls + ".Home")], -518, 290, 224, 72,
+            button("HomeButton", "common.home", [call(mgr, cls + ".Home")], -518, 290, 224, 72,
                    sprite=MINOR, icon="home", size=28),
             loading_screen(),
         ]),
@@ -250,8 +277,8 @@ def mini_game_placeholder():
         canvas([
             panel("Placeholder", [
                 decor("Frame", PANEL_PLAIN, 0, 0, 1000, 380),
-                text("Text", "剑之试炼即将开放 The sword trial opens soon", 0, 60, 900, 80, 38, GOLD),
-                button("BackButton", "返回 Back", [call("Back", "SceneLoader.LoadScene", "KVRT_MainMenu")], 0, -90, 300, 90,
+                text("Text", "sword.soon", 0, 60, 900, 80, 38, GOLD),
+                button("BackButton", "common.back", [call("Back", "SceneLoader.LoadScene", "KVRT_MainMenu")], 0, -90, 300, 90,
                        icon="home", size=32),
             ], sprite=BACKGROUND),
         ]),
@@ -277,18 +304,18 @@ def startup():
          "children": [
              panel("RewardPanel", [], color=DIM),
              panel("FreeGetCoinPanel", [
-                 text("Message", "免费领取 2000 金币 Free 2000 coins", 0, 158, 580, 56, 30, GOLD),
+                 text("Message", "reward.coins.message", 0, 158, 580, 56, 30, GOLD),
                  decor("Coins", "sprites/icons/coin", 0, 55, 110, 110),
-                 button("GetCoinButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCoin")], 0, -60, 300, 88,
+                 button("GetCoinButton", "common.watch", [call(free, "FreeGetReward.ButtonOnGetCoin")], 0, -60, 300, 88,
                         sprite=GO, icon="video", size=32),
-                 button("CloseButton", "关闭 Close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
+                 button("CloseButton", "common.close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
              panel("FreeGetCarPanel", [
-                 text("Message", "免费领取新车 Get the bonus vehicle free", 0, 158, 580, 56, 30, GOLD),
+                 text("Message", "reward.car.message", 0, 158, 580, 56, 30, GOLD),
                  decor("Picture", "sprites/vehicles/hammer", 0, 52, 220, 127),
-                 button("GetCarButton", "观看 Watch", [call(free, "FreeGetReward.ButtonOnGetCar")], 0, -60, 300, 88,
+                 button("GetCarButton", "common.watch", [call(free, "FreeGetReward.ButtonOnGetCar")], 0, -60, 300, 88,
                         sprite=GO, icon="video", size=32),
-                 button("CloseButton", "关闭 Close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
+                 button("CloseButton", "common.close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
          ]},
     ])

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "shared/Constant.h"
+#include "shared/LangKeys.h"
+#include "shared/LocalizationManager.h"
 #include "shared/PrefKeys.h"
 
 namespace {
@@ -21,6 +23,8 @@ void Health::Initialize() {
 
 void Health::start() {
     const std::string channel = Constant::instance->getChannel();
+    // Stored before the notice is filled, so that the notice's words are the channel's.
+    eng::prefs().setString(PrefKeys::lang, channel == "overseas" ? "en" : "zh");
     if (skipsNotice(channel)) {
         eng::setActive(health.get(), false);
         DownHealth();
@@ -28,11 +32,11 @@ void Health::start() {
         eng::setActive(health.get(), true);
         eng::Transform* agency = health ? health->transform().find("Agency") : nullptr;
         eng::Text* text = agency ? agency->gameObject().getComponent<eng::Text>() : nullptr;
-        if (text) text->text = "著作权人：" + Constant::instance->getRuanZhu();
+        const std::string label = LocalizationManager::GetInstance().GetValue(LangKeys::healthHolder).value_or("");
+        if (text) text->text = label + Constant::instance->getRuanZhu();
         else eng::log().error("Health: the notice panel has no child \"Agency\" with a text");
         invoke([this] { DownHealth(); }, kNoticeSeconds);
     }
-    eng::prefs().setString(PrefKeys::lang, channel == "overseas" ? "en" : "zh");
 }
 
 void Health::DownHealth() {

@@ -1,5 +1,8 @@
 #include "shared/SharedTypes.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/reflect/Reflect.h"
 #include "shared/Ads_Reward.h"
 #include "shared/ChangeState.h"
@@ -7,12 +10,19 @@
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
 #include "shared/Health.h"
+#include "shared/LocalizationImage.h"
+#include "shared/LocalizationManager.h"
+#include "shared/LocalizationText.h"
 #include "shared/RewardNode.h"
 #include "shared/SceneLoader.h"
 
 namespace {
 // Scene bindings and scenarios call a video request with no callback of their own.
 void openVideoWithoutCallback(Constant& c) { c.openVideo(nullptr); }
+// The manager is not a scene component: scenarios reach it through static operations.
+void setLanguage(std::string lan) { LocalizationManager::GetInstance().setLang(lan); }
+std::optional<std::string> localizedValue(std::string key) { return LocalizationManager::GetInstance().GetValue(key); }
+std::string currentLanguage() { return LocalizationManager::GetInstance().language; }
 int rewardListenerCount(const Constant& c) {
     return c.rewardEvent ? static_cast<int>(c.rewardEvent->runtimeCount() + c.rewardEvent->persistentCount()) : 0;
 }
@@ -64,6 +74,16 @@ void registerSharedTypes() {
         .field("NextScene", &Health::NextScene)
         .staticOp("Initialize", &Health::Initialize)
         .op("DownHealth", &Health::DownHealth);
+
+    t.add<LocalizationManager>("LocalizationManager")
+        .staticProperty("language", &currentLanguage)
+        .staticOp("setLang", &setLanguage)
+        .staticOp("GetValue", &localizedValue);
+    t.add<LocalizationText>("LocalizationText").field("key", &LocalizationText::key);
+    t.add<LocalizationImage>("LocalizationImage")
+        .field("zh", &LocalizationImage::zh)
+        .field("en", &LocalizationImage::en)
+        .field("key", &LocalizationImage::key);
 
     t.add<DataStoreManage>("DataStoreManage")
         .staticField("Instance", &DataStoreManage::Instance)

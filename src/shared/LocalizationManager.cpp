@@ -1,0 +1,56 @@
+#include "shared/LocalizationManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "shared/Constant.h"
+#include "shared/LangFile.h"
+#include "shared/PrefKeys.h"
+
+LocalizationManager& LocalizationManager::GetInstance() {
+    eng::Engine& engine = eng::Engine::current();
+    if (LocalizationManager* existing = engine.findSubsystem<LocalizationManager>()) return *existing;
+    LocalizationManager& created = engine.subsystem<LocalizationManager>();
+    created.applyStoredLanguage();
+    return created;
+}
+
+bool LocalizationManager::exists() {
+    return eng::Engine::hasCurrent() && eng::Engine::current().findSubsystem<LocalizationManager>() != nullptr;
+}
+
+LocalizationManager::LocalizationManager(eng::Engine& engine) {
+    const std::optional<std::string> text = engine.resources().loadText(kResource);
+    if (!text) {
+        engine.log().error(std::string("Localization: the text resource \"") + kResource +
+                           "\" was not found; every localized text stays empty");
+        return;
+    }
+    LangTables tables = parseLangFile(*text, kResource, engine.log());
+    dic1 = std::move(tables.chinese);
+    dic2 = std::move(tables.english);
+}
+
+void LocalizationManager::applyStoredLanguage() {
+    eng::Prefs& prefs = eng::prefs();
+    if (!prefs.hasKey(PrefKeys::lang)) {
+        std::string channel;
+        if (Constant::instance) {
+            channel = Constant::instance->getChannel();
+        } else {
+            eng::log().error("Localization: no host bridge to ask for the channel; the language is Chinese");
+        }
+        prefs.setString(PrefKeys::lang, channel == "overseas" ? english : chinese);
+    }
+    setLang(prefs.getString(PrefKeys::lang));
+}
+
+void LocalizationManager::setLang(const std::string& lan) {
+    language = lan;
+    eng::prefs().setString(PrefKeys::lang, lan);
+}
+
+std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
+    const auto& table = language == chinese ? dic1 : dic2;
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    return std::nullopt;
+}
