@@ -1,42 +1,59 @@
 #include "Boot.h"
 
-#include "engine/core/Engine.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneFile.h"
+#include <stdexcept>
+
+#include "GameRegistration.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "shared/GameTypes.h"
 #include "shared/Health.h"
-#include "shared/RewardNode.h"
 
-namespace {
-BootOptions gOptions;
+GameStart playerStart(const CommandLine& options) {
+    GameStart start;
+    start.echoLog = true;
+    start.switches.developer = options.dev;
+    start.prefsPath = options.prefsPath.value_or(eng::defaultPrefsPath());
+    return start;
 }
 
-void registerAll() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerGameTypes();
+std::unique_ptr<eng::Engine> startEngine(const GameStart& start, std::string& error) {
+    registerGameClasses();
+    eng::EngineOptions eo;
+    eo.platform = start.platform;
+    eo.echoLog = start.echoLog;
+    eo.switches = start.switches;
+    auto engine = std::make_unique<eng::Engine>(std::move(eo));
+    if (start.prefsPath) {
+        // The store logs why it cannot be opened; without it the game runs on memory.
+        if (auto store = eng::SqlitePrefs::open(*start.prefsPath, engine->log())) {
+            engine->setPrefs(std::move(store));
+        } else if (start.storeRequired) {
+            const auto& lines = engine->log().lines();
+            error = lines.empty() ? "" : lines.back().text;
+            return nullptr;
+        }
+    }
+    registerGeneratedGameScenes(*engine);
+    return engine;
 }
 
-const BootOptions& bootOptions() { return gOptions; }
+std::unique_ptr<eng::Engine> startEngine(const GameStart& start) {
+    std::string error;
+    auto engine = startEngine(start, error);
+    if (!engine) throw std::runtime_error("cannot open the preference store " + *start.prefsPath + ": " + error);
+    return engine;
+}
 
-void boot(eng::Engine& engine, const BootOptions& options) {
-    gOptions = options;
-    registerAll();
+void boot(eng::Engine& engine, const std::string& firstScene) {
+    registerAllGameScenes(engine);
     eng::SceneManager& scenes = engine.scenes();
-    // Scenes written as data first; a scene built in code with the same name replaces it.
-    for (const std::string& name : eng::sceneFileNames(engine.resources()))
-        if (!scenes.has(name)) scenes.add(name, [&engine, name] { eng::loadSceneFile(engine, name); });
-    registerGameScenes(scenes);
-    RewardNode::storeResetKeyEnabled = options.dev;
-    if (options.dev) engine.log().info("Developer options on: the Delete key deletes the whole preference store");
-    if (options.firstScene.empty()) {
+    if (engine.switches().developer)
+        engine.log().info("Developer options on: the Delete key deletes the whole preference store");
+    if (firstScene.empty()) {
         scenes.afterFirstSceneLoad(&Health::Initialize);
     } else {
         // Straight to the chosen scene: the start-up services are up, the notice is skipped.
-        const std::string first = options.firstScene;
-        scenes.afterFirstSceneLoad([&scenes, first] { scenes.loadScene(first); });
+        scenes.afterFirstSceneLoad([&scenes, firstScene] { scenes.loadScene(firstScene); });
     }
     scenes.loadScene(kStartupScene);
 }

@@ -1,28 +1,19 @@
 #include "WindowedRun.h"
 
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <thread>
 
 #include "Boot.h"
+#include "StopSignal.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsPath.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/window/EventPump.h"
 #include "engine/window/Window.h"
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void onStopSignal(int) { gStop = 1; }
-
-}  // namespace
 
 int runWindowed(const CommandLine& options) {
     const bool screenshot = options.screenshot.has_value();
@@ -36,12 +27,8 @@ int runWindowed(const CommandLine& options) {
         return 3;
     }
 
-    registerAll();
-    eng::EngineOptions eo;
-    eo.echoLog = true;
-    eng::Engine engine(std::move(eo));
-    if (auto store = eng::SqlitePrefs::open(options.prefsPath.value_or(eng::defaultPrefsPath()), engine.log()))
-        engine.setPrefs(std::move(store));
+    const auto started = startEngine(playerStart(options));
+    eng::Engine& engine = *started;
     if (auto mixer = eng::MixerAudio::open(engine.log())) engine.audio().setBackend(std::move(mixer));
 
     std::unique_ptr<eng::GlRenderer> renderer;
@@ -53,17 +40,15 @@ int runWindowed(const CommandLine& options) {
     }
     engine.setRenderer(renderer.get());
     eng::EventPump events(*window, engine.input(), engine.app());
-    boot(engine, BootOptions{options.dev, options.scene.value_or("")});
+    boot(engine, options.scene.value_or(""));
 
-    gStop = 0;
-    auto previousInt = std::signal(SIGINT, onStopSignal);
-    auto previousTerm = std::signal(SIGTERM, onStopSignal);
+    const StopSignal stop;
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window->refreshPeriod()));
     auto last = Clock::now();
     auto next = last + period;
     int code = 0;
-    while (!engine.app().quitRequested() && !gStop) {
+    while (!engine.app().quitRequested() && !stop.requested()) {
         if (!events.pump()) break;
         if (screenshot) {
             engine.frame(options.frameDt);
@@ -90,8 +75,6 @@ int runWindowed(const CommandLine& options) {
             next += period;
         }
     }
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     engine.setRenderer(nullptr);
     return code;
 }

@@ -13,16 +13,13 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "jeep/JeepMode.h"
-#include "jeep/JeepTypes.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 std::unique_ptr<eng::Engine> engineWithLevel(int mode, int level) {
-    registerAll();
-    auto engine = std::make_unique<eng::Engine>();
-    registerJeepScenes(engine->scenes());
+    auto engine = startEngine();
     engine->prefs().setInt(mode == 1 ? N904::JeepMode1::levelNumberKey : N904::JeepMode2::levelNumberKey, level);
     engine->scenes().loadScene(mode == 1 ? N904::JeepMode1::gameplayScene : N904::JeepMode2::gameplayScene);
     engine->frame(kFrame);

@@ -62,8 +62,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        registerAll();
-        auto engine = std::make_unique<eng::Engine>();
+        auto engine = startEngine();
         buildWorld(blocks);
         engine->frame(kFrame);
         state.ResumeTiming();

@@ -75,11 +75,10 @@ struct WindowedGame {
         wo.vsync = false;
         window = eng::Window::open(wo, error);
         if (!window) return;
-        registerAll();
-        engine = std::make_unique<eng::Engine>();
+        engine = startEngine();
         renderer = std::make_unique<eng::GlRenderer>(*engine, *window);
         bool level = false;
-        boot(*engine, BootOptions{false, ""});
+        boot(*engine);
         engine->frame(kFrame);
         if (engine->scenes().has(kLevel)) {
             engine->scenes().loadScene(kLevel);

@@ -1,45 +1,27 @@
 #include "scenario/HeadlessRun.h"
 
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <thread>
 
 #include "Boot.h"
+#include "StopSignal.h"
 #include "engine/core/Engine.h"
-#include "engine/prefs/PrefsPath.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "scenario/SceneDump.h"
 #include "scenario/ScenarioRunner.h"
-#include "shared/GameTypes.h"
-
-namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void onStopSignal(int) { gStop = 1; }
-
-}  // namespace
 
 int runHeadless(const CommandLine& options) {
-    registerAll();
-    eng::EngineOptions eo;
-    eo.echoLog = true;
-    eng::Engine engine(std::move(eo));
-    // The engine's log reports why a store cannot be opened; the game then runs on memory.
-    if (auto store = eng::SqlitePrefs::open(options.prefsPath.value_or(eng::defaultPrefsPath()), engine.log()))
-        engine.setPrefs(std::move(store));
-    boot(engine, BootOptions{options.dev, options.scene.value_or("")});
+    const auto started = startEngine(playerStart(options));
+    eng::Engine& engine = *started;
+    boot(engine, options.scene.value_or(""));
 
-    gStop = 0;
-    auto previousInt = std::signal(SIGINT, onStopSignal);
-    auto previousTerm = std::signal(SIGTERM, onStopSignal);
+    const StopSignal stop;
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameDt));
     auto last = Clock::now();
     auto next = last;
-    while (!engine.app().quitRequested() && !gStop) {
+    while (!engine.app().quitRequested() && !stop.requested()) {
         const auto now = Clock::now();
         engine.frame(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -48,8 +30,6 @@ int runHeadless(const CommandLine& options) {
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     return 0;
 }
 
@@ -63,17 +43,16 @@ int runScenarioCommand(const CommandLine& options) {
 }
 
 int runSceneDump(const CommandLine& options) {
-    registerAll();
-    eng::Engine engine;
-    if (options.prefsPath) {
-        auto store = eng::SqlitePrefs::open(*options.prefsPath, engine.log());
-        if (!store) {
-            std::cerr << "trailblade: cannot open the preference store " << *options.prefsPath << "\n";
-            return 2;
-        }
-        engine.setPrefs(std::move(store));
+    GameStart start;
+    start.prefsPath = options.prefsPath;
+    start.storeRequired = true;
+    std::string error;
+    const auto started = startEngine(start, error);
+    if (!started) {
+        std::cerr << "trailblade: cannot open the preference store " << *options.prefsPath << "\n";
+        return 2;
     }
-    registerGameScenes(engine.scenes());
+    eng::Engine& engine = *started;
     const std::string& name = *options.dumpScene;
     if (!engine.scenes().has(name)) {
         std::cerr << "trailblade: no scene \"" << name << "\"; scenes:";

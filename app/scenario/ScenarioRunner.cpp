@@ -14,7 +14,6 @@
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -25,8 +24,6 @@
 #include "scenario/ScenarioParser.h"
 #include "scenario/SceneDump.h"
 #include "scenario/ValueFormat.h"
-#include "shared/Constant.h"
-#include "shared/GameTypes.h"
 
 namespace scenario {
 
@@ -84,12 +81,7 @@ struct CallResult {
 class Run {
 public:
     Run(std::string fileName, const ScenarioOptions& options, std::ostream& out)
-        : fileName_(std::move(fileName)), options_(options), out_(out), savedTestMode_(Constant::forcedTestMode) {}
-
-    ~Run() {
-        engine_.reset();
-        Constant::forcedTestMode = savedTestMode_;
-    }
+        : fileName_(std::move(fileName)), options_(options), out_(out) {}
 
     int execute(const std::string& text) {
         std::vector<Command> commands;
@@ -138,20 +130,17 @@ private:
     eng::World& world() { return engine().world(); }
 
     void createEngine() {
-        registerAll();
-        eng::EngineOptions eo;
-        eo.platform = setup_.android ? eng::Platform::Android : eng::Platform::Desktop;
-        eo.echoLog = false;
-        engine_ = std::make_unique<eng::Engine>(std::move(eo));
-        if (options_.prefsPath) {
-            auto store = eng::SqlitePrefs::open(*options_.prefsPath, engine_->log());
-            if (!store) {
-                const auto& lines = engine_->log().lines();
-                throw ScenarioError("cannot open the preference store " + quoted(*options_.prefsPath) +
-                                    (lines.empty() ? "" : ": " + lines.back().text));
-            }
-            engine_->setPrefs(std::move(store));
-        }
+        GameStart start;
+        start.platform = setup_.android ? eng::Platform::Android : eng::Platform::Desktop;
+        start.switches.developer = options_.dev;
+        start.switches.testMode = setup_.isTest;
+        start.prefsPath = options_.prefsPath;
+        start.storeRequired = true;
+        std::string error;
+        engine_ = startEngine(start, error);
+        if (!engine_)
+            throw ScenarioError("cannot open the preference store " + quoted(*options_.prefsPath) +
+                                (error.empty() ? "" : ": " + error));
         if (setup_.android) {
             auto host = std::make_unique<eng::ScriptedHost>();
             for (const auto& [method, value] : setup_.answers) host->answer(method, value);
@@ -159,9 +148,6 @@ private:
             host_ = host.get();
             engine_->host().setApi(std::move(host));
         }
-        Constant::forcedTestMode = setup_.isTest;
-        // So that `open` finds the generated scenes without `start`.
-        registerGameScenes(engine_->scenes());
         if (options_.trace)
             engine_->log().addListener([this](const std::string& text, const std::string&, eng::LogKind kind) {
                 out_ << "  log " << eng::toString(kind) << ": " << text << std::endl;
@@ -229,7 +215,7 @@ private:
             case Verb::Start:
                 if (started_) throw ScenarioError("the game has already started");
                 started_ = true;
-                boot(e, BootOptions{options_.dev, ""});
+                boot(e);
                 frames(1);
                 return;
             case Verb::Open:
@@ -607,7 +593,6 @@ private:
     std::string fileName_;
     const ScenarioOptions& options_;
     std::ostream& out_;
-    std::optional<bool> savedTestMode_;
     Setup setup_;
     std::unique_ptr<eng::Engine> engine_;
     eng::ScriptedHost* host_ = nullptr;

@@ -5,7 +5,6 @@
 #include "shared/BridgeSettings.h"
 
 eng::Ref<Constant> Constant::instance;
-std::optional<bool> Constant::forcedTestMode;
 
 namespace {
 std::string boolText(bool b) { return b ? "True" : "False"; }
@@ -14,7 +13,7 @@ eng::HostValue ask(const char* method, eng::HostResult kind) { return eng::host(
 }  // namespace
 
 void Constant::awake() {
-    if (forcedTestMode) isTest = *forcedTestMode;
+    if (const auto forced = eng::switches().testMode) isTest = *forced;
     eng::log().info("Constant: host bridge started on \"" + gameObject().name() + "\"");
     // A newcomer stays idle while a live bridge holds the slot; it is not destroyed.
     if (!instance) instance = eng::Ref<Constant>(this);

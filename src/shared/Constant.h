@@ -1,11 +1,10 @@
 #pragma once
 // The bridge to the host application: every call the game makes to the host goes through
 // `Constant::instance`. In test mode, or off Android, it answers locally and a rewarded video
-// counts as watched at once.
+// counts as watched at once. The run's test-mode switch, when set, overrides `isTest`.
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,8 +16,6 @@ namespace eng { class HostApi; }
 class Constant : public eng::Behaviour {
 public:
     static eng::Ref<Constant> instance;
-    // When set (by a scenario or the command line), every bridge created takes this test mode.
-    static std::optional<bool> forcedTestMode;
 
     bool isTest = true;
     int nStatus = 0;

@@ -4,12 +4,10 @@
 #include "engine/input/Input.h"
 #include "shared/Constant.h"
 
-bool RewardNode::storeResetKeyEnabled = false;
-
 void RewardNode::start() { eng::dontDestroyOnLoad(gameObject()); }
 
 void RewardNode::update() {
-    if (!storeResetKeyEnabled || !eng::input().getKeyDown(eng::Key::Delete)) return;
+    if (!eng::switches().developer || !eng::input().getKeyDown(eng::Key::Delete)) return;
     const std::size_t count = eng::prefs().keys().size();
     eng::prefs().deleteAll();
     eng::log().info("Developer reset: deleted all " + std::to_string(count) + " keys of the preference store");

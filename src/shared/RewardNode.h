@@ -3,15 +3,12 @@
 // the callback of the pending rewarded video. The receiver lives from its first scene to the
 // end of the run.
 //
-// With the developer option on, the Delete key wipes the whole preference store.
+// With the run's developer switch on, the Delete key wipes the whole preference store.
 
 #include "engine/core/Behaviour.h"
 
 class RewardNode : public eng::Behaviour {
 public:
-    // Off unless the program runs with the developer option.
-    static bool storeResetKeyEnabled;
-
     void start() override;
     void update() override;
     void RewardSuccess();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Boot.h"
+#include "GameRegistration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -76,7 +77,7 @@ inline void registerProbe() {
     static bool done = false;
     if (done) return;
     done = true;
-    registerAll();
+    registerGameClasses();
     eng::types()
         .add<ScenarioProbe>("ScenarioProbe")
         .field("clicks", &ScenarioProbe::clicks)

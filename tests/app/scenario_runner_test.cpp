@@ -315,15 +315,16 @@ TEST(ScenarioRunner, DesktopHasNoHost) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
-TEST(ScenarioRunner, ConfigIsTestReachesEveryBridgeAndIsUndoneAfterTheRun) {
-    Constant::forcedTestMode.reset();
+TEST(ScenarioRunner, ConfigIsTestIsASwitchOfThatRunsEngineOnly) {
     std::optional<bool> during;
     scenario::ScenarioOptions options;
-    options.prepare = [&](eng::Engine&) { during = Constant::forcedTestMode; };
-    const auto r = runLab("config isTest false\nopen Lab\n", options);
+    options.prepare = [&](eng::Engine& e) { during = e.switches().testMode; };
+    auto r = runLab("config isTest false\nopen Lab\n", options);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(during, std::optional<bool>(false));
-    EXPECT_FALSE(Constant::forcedTestMode.has_value());
+    r = runLab("open Lab\n", options);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(during.has_value());
 }
 
 TEST(ScenarioRunner, PrefsAndTeleport) {

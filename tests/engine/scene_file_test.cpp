@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/EngineRegistration.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::registerEngineTypes();
+        eng::registerEngineClasses();
         root = fs::temp_directory_path() /
                (std::string("trailblade-scenes-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "scenes");

@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with the jeep gameplay scenes registered, plus empty stand-ins for the
+// A headless engine (the jeep gameplay scenes are registered at its start), plus empty stand-ins for the
 // screens a level leaves for, so that loads can be observed.
 
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "jeep/JeepTypes.h"
 #include "support/EngineFixture.h"
 
 class JeepSceneFixture : public EngineFixture {
 protected:
-    JeepSceneFixture() {
-        registerJeepScenes(engine->scenes());
+    JeepSceneFixture() { addStandIns(); }
+
+    void addStandIns() {
         for (const char* name : {"KVRT_MainMenu", "KVRT_LevelSelectionJeep1", "KVRT_LevelSelectionJeep2"})
             if (!engine->scenes().has(name)) engine->scenes().add(name, [] {});
     }

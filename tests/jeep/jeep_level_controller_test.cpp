@@ -15,7 +15,7 @@
 #include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_GameplayJeep.h"
 #include "jeep/KVRT_StopHandlerScript.h"
-#include "jeep/JeepTypes.h"
+#include "jeep/JeepRegistration.h"
 #include "JeepSceneFixture.h"
 #include "rewards/FreeGetReward.h"
 #include "shared/Constant.h"
@@ -247,13 +247,13 @@ TEST_F(JeepLevel, CancellingTheOfferStopsItsCountdownAndResumes) {
 class JeepLevelOnDevice : public JeepLevel {
 protected:
     void SetUp() override {
-        Constant::forcedTestMode = false;
+        freshEngine({.testMode = false});
+        addStandIns();
         engine->app().setPlatform(eng::Platform::Android);
         auto scripted = std::make_unique<eng::ScriptedHost>();
         host = scripted.get();
         engine->host().setApi(std::move(scripted));
     }
-    void TearDown() override { Constant::forcedTestMode.reset(); }
     int videoRequests() const {
         int n = 0;
         for (const auto& c : host->calls()) n += c.method == "openVideo";

@@ -378,7 +378,7 @@ TEST_F(RenderUi, ChineseAndTaggedTextIsDrawnInItsRectangle) {
 class GameScenes : public RenderFixture, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GameScenes, DrawAWholePicture) {
-    bootGame(BootOptions{false, GetParam()});
+    bootGame(GetParam());
     if (!engine->scenes().has(GetParam())) GTEST_SKIP() << GetParam() << " is not in this build";
     runFor(1.0);
     const PixelImage img = draw();
@@ -456,7 +456,7 @@ private:
 };
 
 TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
-    bootGame(BootOptions{false, "KVRT_MainMenu"});
+    bootGame("KVRT_MainMenu");
     runFor(1.0);
     ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
     expectNotBlank(draw());
@@ -471,7 +471,7 @@ TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
 // Chinese glyphs in particular: a font without them would draw nothing, or boxes as wide as
 // the letters either side.
 TEST_F(KeyScreens, ChineseLabelIsDrawnInItsRectangle) {
-    bootGame(BootOptions{false, "KVRT_MainMenu"});
+    bootGame("KVRT_MainMenu");
     runFor(0.5);
     Text* label = object("Canvas/MainMenuPanel/PlayButton/Label").getComponent<Text>();
     ASSERT_TRUE(label);
@@ -483,7 +483,7 @@ TEST_F(KeyScreens, ChineseLabelIsDrawnInItsRectangle) {
 TEST_F(KeyScreens, LevelShowsItsObjectiveThenItsHudThenThePauseDialog) {
     // Level 1 has no tutorial: it opens at its objective.
     engine->prefs().setInt("CurrentLevelNumberJeep1", 1);
-    bootGame(BootOptions{false, "KVRT_GameplayJeep1"});
+    bootGame("KVRT_GameplayJeep1");
     if (!engine->scenes().has("KVRT_GameplayJeep1")) GTEST_SKIP() << "the jeep levels are not in this build";
     runFor(1.0);
     ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_GameplayJeep1");
@@ -519,7 +519,7 @@ TEST_F(KeyScreens, LevelShowsItsObjectiveThenItsHudThenThePauseDialog) {
 // their labels drawn where their layout puts them, and the driving pads with their pictures.
 TEST_F(KeyScreens, LevelDialogsAndPadsDrawTheirButtonsInTheirRectangles) {
     engine->prefs().setInt("CurrentLevelNumberJeep1", 1);
-    bootGame(BootOptions{false, "KVRT_GameplayJeep1"});
+    bootGame("KVRT_GameplayJeep1");
     if (!engine->scenes().has("KVRT_GameplayJeep1")) GTEST_SKIP() << "the jeep levels are not in this build";
     runFor(1.0);
     ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_GameplayJeep1");

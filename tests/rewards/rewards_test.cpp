@@ -22,19 +22,18 @@ namespace {
 class RewardsTest : public EngineFixture {
 protected:
     void TearDown() override {
-        Constant::forcedTestMode.reset();
         eng::VehicleController::setTouchThrottleFactor(1.0f);
     }
     // Boots into the vehicle selection screen; on the device the scripted host records calls.
     void bootToVehicleSelection(bool onDevice) {
         if (onDevice) {
-            Constant::forcedTestMode = false;
+            freshEngine({.testMode = false});
             engine->app().setPlatform(eng::Platform::Android);
             auto host = std::make_unique<eng::ScriptedHost>();
             scripted = host.get();
             engine->host().setApi(std::move(host));
         }
-        bootGame(BootOptions{false, "KVRT_VehicleSelection"});
+        bootGame("KVRT_VehicleSelection");
         frames(2);
     }
     bool active(const std::string& path) const {

@@ -17,11 +17,9 @@ enum class Mode { Test, Desktop, Android };
 
 class ConstantTest : public EngineFixture {
 protected:
-    void TearDown() override { Constant::forcedTestMode.reset(); }
-
     // Boots with the bridge in `mode`; on Android a scripted host answers.
     Constant& bridge(Mode mode) {
-        Constant::forcedTestMode = mode == Mode::Test;
+        freshEngine({.testMode = mode == Mode::Test});
         if (mode == Mode::Android) {
             engine->app().setPlatform(eng::Platform::Android);
             auto scripted = std::make_unique<eng::ScriptedHost>();
@@ -30,7 +28,7 @@ protected:
         }
         // A quiet scene of its own, so that the start-up flow does not replace the bridge.
         engine->scenes().add("BridgeOnly", [] { eng::createObject("Constant").addComponent<Constant>(); });
-        bootGame(BootOptions{false, "BridgeOnly"});
+        bootGame("BridgeOnly");
         frames(1);
         engine->log().clearLines();
         return *Constant::instance;
@@ -190,15 +188,14 @@ TEST_F(ConstantTest, ALaterBridgeStaysIdleUntilTheFirstIsUnloaded) {
 
 TEST_F(ConstantTest, TheDeleteKeyWipesTheStoreOnlyWithTheDeveloperOption) {
     for (bool dev : {false, true}) {
-        freshEngine();
-        bootGame(BootOptions{dev, ""});
+        freshEngine({.developer = dev});
+        bootGame();
         engine->prefs().setInt("unlockcar", 1);
         engine->input().queueKey(eng::Key::Delete, true);
         frames(2);
         EXPECT_EQ(engine->prefs().hasKey("unlockcar"), !dev);
         EXPECT_EQ(logged("Developer reset"), dev);
     }
-    RewardNode::storeResetKeyEnabled = false;
 }
 
 }  // namespace

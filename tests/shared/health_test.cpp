@@ -14,11 +14,9 @@ namespace {
 
 class HealthTest : public EngineFixture {
 protected:
-    void TearDown() override { Constant::forcedTestMode.reset(); }
-
     // Boots on the device with the host answering `channel` ("none" means test mode).
     void bootOnChannel(const std::string& channel) {
-        Constant::forcedTestMode = channel == "none";
+        freshEngine({.testMode = channel == "none"});
         engine->app().setPlatform(eng::Platform::Android);
         auto host = std::make_unique<eng::ScriptedHost>();
         host->answer("getChannel", channel);
@@ -79,7 +77,6 @@ TEST_F(HealthTest, TheRunStartsInTheNoticeWhicheverSceneOpensFirst) {
     EXPECT_NE(engine->world().find("DataStoreManage"), nullptr);
 
     freshEngine();
-    registerAll();
     engine->scenes().add("Elsewhere", [] {});
     engine->scenes().add("health", [] {});
     engine->scenes().afterFirstSceneLoad(&Health::Initialize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameRegistration.h"
 #include "engine/reflect/Reflect.h"
 #include "support/EngineFixture.h"
 
@@ -19,7 +20,7 @@ struct Members {
 
 class MemberNamesTest : public EngineFixture {
 protected:
-    void SetUp() override { registerAll(); }
+    void SetUp() override { registerGameClasses(); }
 };
 
 TEST_F(MemberNamesTest, EveryNamedMemberIsReachableUnderItsExactName) {

@@ -1,18 +1,16 @@
 #include "support/EngineFixture.h"
 
-#include "Boot.h"
 #include "engine/scene/SceneManager.h"
 
-EngineFixture::EngineFixture() {
-    registerAll();
-    engine = std::make_unique<eng::Engine>();
-}
+EngineFixture::EngineFixture() { engine = startEngine(); }
 
 EngineFixture::~EngineFixture() = default;
 
-void EngineFixture::freshEngine() {
+void EngineFixture::freshEngine(const eng::RunSwitches& switches) {
     engine.reset();
-    engine = std::make_unique<eng::Engine>();
+    GameStart start;
+    start.switches = switches;
+    engine = startEngine(start);
 }
 
 void EngineFixture::frames(int n, double dt) {
@@ -23,8 +21,8 @@ void EngineFixture::runFor(double seconds, double dt) {
     for (double t = 0; t < seconds - 1e-9; t += dt) engine->frame(dt);
 }
 
-void EngineFixture::bootGame(const BootOptions& options) {
-    boot(*engine, options);
+void EngineFixture::bootGame(const std::string& firstScene) {
+    boot(*engine, firstScene);
     engine->frame(kFrame);
 }
 

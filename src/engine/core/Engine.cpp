@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options) : previous_(g_current) {
     g_current = this;
     log_.setEcho(options.echoLog);
     app_.setPlatform(options.platform);
+    switches_ = options.switches;
     prefs_ = options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPrefs>();
     resources_ = std::make_unique<Resources>(
         options.assetDir.empty() ? defaultAssetDir() : std::filesystem::path(options.assetDir), log_);

@@ -3,6 +3,7 @@
 // its services through the shortcuts at the end of this header.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -24,6 +25,15 @@ class Resources;
 class Audio;
 class HostLink;
 
+// Switches of one run that game components honour; given once, when the engine is made.
+struct RunSwitches {
+    // Developer shortcuts, such as the key that wipes the preference store.
+    bool developer = false;
+    // When set, the host bridge runs in this test mode (answering locally) whatever its own
+    // setting says.
+    std::optional<bool> testMode;
+};
+
 struct EngineOptions {
     // The preference store; an in-memory one when none is given.
     std::unique_ptr<Prefs> prefs;
@@ -31,6 +41,7 @@ struct EngineOptions {
     std::string assetDir;
     Platform platform = Platform::Desktop;
     bool echoLog = false;
+    RunSwitches switches;
 };
 
 class Engine {
@@ -54,6 +65,7 @@ public:
     Audio& audio() { return *audio_; }
     HostLink& host() { return *host_; }
     Application& app() { return app_; }
+    const RunSwitches& switches() const { return switches_; }
 
     template <class S>
     S& subsystem() {
@@ -84,6 +96,7 @@ private:
     Time time_;
     Log log_;
     Application app_;
+    RunSwitches switches_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Input> input_;
@@ -106,6 +119,7 @@ inline Resources& resources() { return Engine::current().resources(); }
 inline Audio& audio() { return Engine::current().audio(); }
 inline HostLink& host() { return Engine::current().host(); }
 inline Application& app() { return Engine::current().app(); }
+inline const RunSwitches& switches() { return Engine::current().switches(); }
 
 // Object helpers in the style game code expects.
 inline GameObject& createObject(std::string name, GameObject* parent = nullptr) {

@@ -2,5 +2,5 @@
 // Registers the drawable components, so scene files can place cameras, lights, meshes and
 // sprites.
 namespace eng {
-void registerRenderTypes();
+void registerRenderClasses();
 }

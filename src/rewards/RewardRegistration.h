@@ -1,3 +1,3 @@
 #pragma once
 // Registers the reward classes.
-void registerRewardTypes();
+void registerRewardClasses();

@@ -1,17 +1,22 @@
-#include "jeep/JeepTypes.h"
+#include "jeep/JeepRegistration.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_ArrowDirection.h"
 #include "jeep/KVRT_AutoMoveAndRotate.h"
 #include "jeep/KVRT_CheckPointsSpawner.h"
 #include "jeep/KVRT_DestinationScript.h"
 #include "jeep/KVRT_GUIManager.h"
 #include "jeep/KVRT_GameplayJeep.h"
+#include "jeep/KVRT_LevelSelectionManager.h"
+#include "jeep/KVRT_MainMenuManager.h"
 #include "jeep/KVRT_SetPopText.h"
 #include "jeep/KVRT_SoundManager.h"
 #include "jeep/KVRT_StopHandlerScript.h"
-#include "scenes/JeepGameplayScene.h"
+#include "jeep/KVRT_VehicleSelector.h"
+#include "jeep/KVRT_WaterDetector.h"
+#include "jeep/checkpointcount.h"
 
 namespace {
 
@@ -110,9 +115,71 @@ void addDestination(const char* name) {
         });
 }
 
+template <class T>
+void addLevelSelection(const char* name) {
+    eng::types()
+        .add<T>(name, "N904")
+        .field("lockImages", &T::lockImages)
+        .field("levelSlidesButtons", &T::levelSlidesButtons)
+        .field("loadingScreen", &T::loadingScreen)
+        .field("totalUnlockedLevel", &T::totalUnlockedLevel)
+        .op("LevelClicked", &T::LevelClicked)
+        .op("Home", &T::Home);
+}
+template <class T>
+void addCheckpointManager(const char* name) {
+    eng::types()
+        .add<T>(name)
+        .field("playerTransform", &T::playerTransform)
+        .field("checkpoints", &T::checkpoints)
+        .field("currentCheckpointIndex", &T::currentCheckpointIndex)
+        .field("gameoverpanel", &T::gameoverpanel)
+        .field("resumepanel", &T::resumepanel)
+        .op("Respawn", &T::Respawn)
+        .op("nextpoint", &T::nextpoint)
+        .op("canelresume", &T::canelresume);
+}
+
+// The screens before a level (main menu, vehicle and level selection), the checkpoints and
+// the water of the levels.
+void registerFrontEndClasses() {
+    using namespace N904;
+    eng::TypeRegistry& t = eng::types();
+    t.add<KVRT_MainMenuManager>("KVRT_MainMenuManager", "N904")
+        .field("mainMenuPanel", &KVRT_MainMenuManager::mainMenuPanel)
+        .field("Lockbutton", &KVRT_MainMenuManager::Lockbutton)
+        .field("R57button", &KVRT_MainMenuManager::R57button)
+        .op("LevelSelection", &KVRT_MainMenuManager::LevelSelection)
+        .op("MoreApps", &KVRT_MainMenuManager::MoreApps)
+        .op("RateUs", &KVRT_MainMenuManager::RateUs)
+        .op("openinstall", &KVRT_MainMenuManager::openinstall)
+        .op("moregames", &KVRT_MainMenuManager::moregames)
+        .op("LoadR57", &KVRT_MainMenuManager::LoadR57)
+        .op("unlockR57", &KVRT_MainMenuManager::unlockR57);
+
+    t.add<KVRT_VehicleSelector>("KVRT_VehicleSelector", "N904")
+        .field("vehicleList", &KVRT_VehicleSelector::vehicleList)
+        .field("loadingScreen", &KVRT_VehicleSelector::loadingScreen)
+        .field("disableButton", &KVRT_VehicleSelector::disableButton)
+        .property("index", [](const KVRT_VehicleSelector& v) { return v.selected(); })
+        .op("ToggleLeft", &KVRT_VehicleSelector::ToggleLeft)
+        .op("ToggleRight", &KVRT_VehicleSelector::ToggleRight)
+        .op("ConfirmSelectButton", &KVRT_VehicleSelector::ConfirmSelectButton)
+        .op("GotoMainMenu", &KVRT_VehicleSelector::GotoMainMenu);
+
+    addLevelSelection<KVRT_LevelSelectionManagerJeep1>("KVRT_LevelSelectionManagerJeep1");
+    addLevelSelection<KVRT_LevelSelectionManagerJeep2>("KVRT_LevelSelectionManagerJeep2");
+
+    addCheckpointManager<CheckpointManager>("CheckpointManager");
+    addCheckpointManager<CheckpointManager2>("CheckpointManager2");
+    t.add<checkpointcount>("checkpointcount").field("checkpointManager", &checkpointcount::checkpointManager);
+    t.add<checkpointcount2>("checkpointcount2").field("checkpointManager2", &checkpointcount2::checkpointManager2);
+    t.add<KVRT_WaterDetector>("KVRT_WaterDetector", "N904").field("levelFailPanel", &KVRT_WaterDetector::levelFailPanel);
+}
+
 }  // namespace
 
-void registerJeepTypes() {
+void registerJeepClasses() {
     using namespace N904;
     eng::TypeRegistry& t = eng::types();
     t.add<KVRT_SoundManager>("KVRT_SoundManager", kNamespace)
@@ -157,6 +224,5 @@ void registerJeepTypes() {
     addStopRoute<KVRT_StopHandlerScriptJeep2, JeepMode2>("KVRT_StopHandlerScriptJeep2");
     addDestination<KVRT_DestinationScriptJeep1, JeepMode1>("KVRT_DestinationScriptJeep1");
     addDestination<KVRT_DestinationScriptJeep2, JeepMode2>("KVRT_DestinationScriptJeep2");
+    registerFrontEndClasses();
 }
-
-void registerJeepScenes(eng::SceneManager& scenes) { registerJeepGameplayScenes(scenes); }

@@ -1,9 +1,9 @@
-#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/EngineRegistration.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics2d/Physics2DTypes.h"
-#include "engine/physics3d/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/physics2d/Physics2DRegistration.h"
+#include "engine/physics3d/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/vehicle/VehicleTypes.h"
+#include "engine/vehicle/VehicleRegistration.h"
 
 namespace eng {
 
-void registerEngineTypes() {
+void registerEngineClasses() {
     static bool done = false;
     if (done) return;
     done = true;
@@ -66,10 +66,10 @@ void registerEngineTypes() {
         .op("play", &AudioSource::play)
         .op("stop", &AudioSource::stop)
         .op("isPlaying", &AudioSource::isPlaying);
-    registerPhysicsTypes();
-    registerPhysics2DTypes();
-    registerVehicleTypes();
-    registerRenderTypes();
+    registerPhysicsClasses();
+    registerPhysics2DClasses();
+    registerVehicleClasses();
+    registerRenderClasses();
 }
 
 }  // namespace eng

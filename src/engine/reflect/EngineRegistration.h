@@ -1,5 +1,5 @@
 #pragma once
 namespace eng {
 // Registers the engine's own components (UI, audio, physics) with the type registry. Once.
-void registerEngineTypes();
+void registerEngineClasses();
 }  // namespace eng

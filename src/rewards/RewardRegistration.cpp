@@ -1,4 +1,4 @@
-#include "rewards/RewardTypes.h"
+#include "rewards/RewardRegistration.h"
 
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
@@ -20,7 +20,7 @@ void addGetSpeed(const char* name, bool hasCarButton) {
 }
 }  // namespace
 
-void registerRewardTypes() {
+void registerRewardClasses() {
     eng::TypeRegistry& t = eng::types();
     t.add<unlockvehicle>("unlockvehicle")
         .staticField("Instance", &unlockvehicle::Instance)

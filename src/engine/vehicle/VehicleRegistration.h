@@ -1,5 +1,5 @@
 #pragma once
 namespace eng {
 // Registers VehicleController and TouchControls with the type registry.
-void registerVehicleTypes();
+void registerVehicleClasses();
 }  // namespace eng

@@ -1,3 +1,3 @@
 #pragma once
 // Registers the shared services: the host bridge, its message receiver and the store wrapper.
-void registerSharedTypes();
+void registerSharedClasses();

@@ -1,4 +1,4 @@
-#include "engine/physics2d/Physics2DTypes.h"
+#include "engine/physics2d/Physics2DRegistration.h"
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void registerPhysics2DTypes() {
+void registerPhysics2DClasses() {
     TypeRegistry& t = types();
     using RB = Rigidbody2D;
     t.add<RB>("Rigidbody2D")

@@ -1,4 +1,4 @@
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderRegistration.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
@@ -8,7 +8,7 @@
 
 namespace eng {
 
-void registerRenderTypes() {
+void registerRenderClasses() {
     TypeRegistry& t = types();
     t.add<Camera>("Camera")
         .field("orthographic", &Camera::orthographic)

@@ -1,5 +1,5 @@
 #pragma once
 namespace eng {
 // Registers Rigidbody and the colliders with the type registry.
-void registerPhysicsTypes();
+void registerPhysicsClasses();
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "shared/SharedTypes.h"
+#include "shared/SharedRegistration.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ int rewardListenerCount(const Constant& c) {
 }
 }  // namespace
 
-void registerSharedTypes() {
+void registerSharedClasses() {
     eng::TypeRegistry& t = eng::types();
 
     t.add<Constant>("Constant")

@@ -1,4 +1,4 @@
-#include "engine/physics3d/PhysicsTypes.h"
+#include "engine/physics3d/PhysicsRegistration.h"
 
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -6,7 +6,7 @@
 
 namespace eng {
 
-void registerPhysicsTypes() {
+void registerPhysicsClasses() {
     TypeRegistry& t = types();
     t.add<Rigidbody>("Rigidbody")
         .property("mass", [](const Rigidbody& r) { return r.mass(); }, [](Rigidbody& r, float v) { r.setMass(v); })

@@ -1,4 +1,4 @@
-#include "engine/vehicle/VehicleTypes.h"
+#include "engine/vehicle/VehicleRegistration.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void registerVehicleTypes() {
+void registerVehicleClasses() {
     TypeRegistry& t = types();
     t.add<VehicleController>("VehicleController")
         .field("controlEnabled", &VehicleController::controlEnabled)

@@ -1,5 +1,5 @@
 #pragma once
 namespace eng {
 // Registers Rigidbody2D, the 2D colliders and HingeJoint2D with the type registry.
-void registerPhysics2DTypes();
+void registerPhysics2DClasses();
 }  // namespace eng
