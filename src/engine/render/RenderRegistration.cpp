@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteAnimState.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
@@ -49,6 +51,17 @@ void registerRenderClasses() {
         .field("flipY", &SpriteRenderer::flipY)
         .field("sortingOrder", &SpriteRenderer::sortingOrder)
         .field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
+    t.add<SpriteAnimState>("SpriteAnimState")
+        .field("stateName", &SpriteAnimState::stateName)
+        .field("frames", &SpriteAnimState::frames)
+        .field("when", &SpriteAnimState::when)
+        .field("framesPerSecond", &SpriteAnimState::framesPerSecond)
+        .field("loop", &SpriteAnimState::loop);
+    t.add<SpriteAnimator>("SpriteAnimator")
+        .field("renderer", &SpriteAnimator::renderer)
+        .property("currentState", [](const SpriteAnimator& a) { return a.currentState(); })
+        .op("setBool", &SpriteAnimator::setBool)
+        .op("getBool", &SpriteAnimator::getBool);
 }
 
 }  // namespace eng
