@@ -1,9 +1,9 @@
 #include "jeep/JeepHostCalls.h"
 
 #include "engine/core/Engine.h"
-#include "rewards/FreeGetReward.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
+#include "shared/FreeRewardOffer.h"
 
 namespace N904 {
 
@@ -32,7 +32,7 @@ void openAdHook() {
 }
 
 void offerFreeCar() {
-    if (FreeGetReward* rewards = FreeGetReward::Instance.get()) rewards->FreeGetCar();
+    if (FreeRewardOffer* offer = FreeRewardOffer::live.get()) offer->FreeGetCar();
 }
 
 }  // namespace N904

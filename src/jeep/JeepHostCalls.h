@@ -13,7 +13,7 @@ void reportState(int state);
 void requestRewardedVideo(std::function<void()> onWatched);
 // Ads_Reward::Instance->OpenVideo(): the ad hook before a restart.
 void openAdHook();
-// FreeGetCar of the free-reward component, when one is loaded: it opens its free-car panel a
+// FreeGetCar of the free-reward service, when one is loaded: it opens its free-car panel a
 // second later. A scene opened without the start-up services simply has no such offer.
 void offerFreeCar();
 

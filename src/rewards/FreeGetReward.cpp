@@ -13,7 +13,9 @@ constexpr int kFreeCoins = 2000;
 }  // namespace
 
 void FreeGetReward::awake() {
-    if (claimSingleInstance(Instance, *this)) eng::dontDestroyOnLoad(gameObject());
+    if (!claimSingleInstance(Instance, *this)) return;
+    live = Instance;
+    eng::dontDestroyOnLoad(gameObject());
 }
 
 void FreeGetReward::start() {

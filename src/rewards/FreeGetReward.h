@@ -2,10 +2,10 @@
 // The free-coin and free-car offers: one persistent copy whose panels other screens open a
 // second of game time after they ask.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "shared/FreeRewardOffer.h"
 
-class FreeGetReward : public eng::Behaviour {
+class FreeGetReward : public FreeRewardOffer {
 public:
     static eng::Ref<FreeGetReward> Instance;
 
@@ -16,8 +16,8 @@ public:
     void awake() override;
     void start() override;
 
-    void FreeGetCoin();
-    void FreeGetCar();
+    void FreeGetCoin() override;
+    void FreeGetCar() override;
     void OpenCoinPanel();
     void OpenCarPanel();
     void ButtonOnGetCoin();

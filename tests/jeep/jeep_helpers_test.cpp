@@ -110,10 +110,10 @@ TEST_F(JeepSceneFixture, JeepGuiManagerActionsReportTheirStatesOnly) {
         ASSERT_NE(op, nullptr) << c.op;
         op->call(&first<N904::KVRT_GUIManager>(), {});
         EXPECT_EQ(logCount("changeState"), c.state ? 1 : 0) << c.op;
-        if (c.state) EXPECT_TRUE(logged("changeState" + std::to_string(c.state))) << c.op;
+        if (c.state) { EXPECT_TRUE(logged("changeState" + std::to_string(c.state))) << c.op; }
         EXPECT_EQ(timeScale(), c.timeScale) << c.op;
         EXPECT_EQ(engine->audio().paused(), c.audioPaused) << c.op;
-        if (c.hidden) EXPECT_FALSE(shown(c.hidden)) << c.op;
+        if (c.hidden) { EXPECT_FALSE(shown(c.hidden)) << c.op; }
     }
 }
 

@@ -83,9 +83,9 @@ TEST_F(ConstantTest, QueriesAnswerByModeAndLogTheCachedValueFirst) {
         EXPECT_EQ(lines(), (std::vector<std::string>{"getStatus0", "getAge：8", "getPlan0", "getAdProjTrue",
                                                      "getReward：True", "getChannel：xiaomi"}));
         const std::string holder = c.getRuanZhu();
-        if (r.mode == Mode::Test) EXPECT_EQ(holder, "");
-        if (r.mode == Mode::Desktop) EXPECT_EQ(holder, bridgeSettings().copyrightHolder);
-        if (r.mode == Mode::Android) EXPECT_EQ(holder, "某某公司");
+        if (r.mode == Mode::Test) { EXPECT_EQ(holder, ""); }
+        if (r.mode == Mode::Desktop) { EXPECT_EQ(holder, bridgeSettings().copyrightHolder); }
+        if (r.mode == Mode::Android) { EXPECT_EQ(holder, "某某公司"); }
         // Only the host's answers change the cache.
         EXPECT_EQ(c.sChannel, r.mode == Mode::Android ? "oppo" : "xiaomi");
         EXPECT_EQ(c.nAge, r.mode == Mode::Android ? 12 : 8);

@@ -99,7 +99,7 @@ TEST_F(LocalizationTest, DamagedTextFilesLoseOnlyTheirBadLinesWithOneWarningEach
         EXPECT_TRUE(linesOfKind(lab.engine().log(), eng::LogKind::Error).empty());
         // Still usable: lookups answer, a language change takes.
         m.setLang("en");
-        if (!c.texts.empty()) EXPECT_EQ(m.GetValue(c.texts.begin()->first), c.texts.begin()->second.second);
+        if (!c.texts.empty()) { EXPECT_EQ(m.GetValue(c.texts.begin()->first), c.texts.begin()->second.second); }
         EXPECT_EQ(m.GetValue("no such key"), std::nullopt);
     }
 }

@@ -1,0 +1,3 @@
+#include "shared/FreeRewardOffer.h"
+
+eng::Ref<FreeRewardOffer> FreeRewardOffer::live;
