@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneFile.h"
 #include "support/EngineFixture.h"
 
@@ -429,4 +430,59 @@ TEST_F(PhysicsTest, SameFramesGiveTheSameSimulation) {
     };
     const std::vector<float> first = run();
     EXPECT_EQ(run(), first);
+}
+
+TEST_F(PhysicsTest, ReshapedCollidersHoldBodiesAtTheirNewShape) {
+    struct NoRefs : eng::RefResolver {
+        eng::GameObject* resolve(const std::string&) const override { return nullptr; }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(eng::GameObject& floor)> make;   // a floor with its top at 1
+        std::function<void(eng::GameObject& floor)> lower;  // its top to 0
+    };
+    auto slab = [](eng::GameObject& f) {
+        f.transform().setPosition({0, -0.5f, 0});
+        f.addComponent<eng::BoxCollider>().size = {40, 3, 40};
+    };
+    const Case cases[] = {
+        {"a box's size, then reshape()", slab,
+         [](eng::GameObject& f) {
+             auto& box = *f.getComponent<eng::BoxCollider>();
+             box.size = {40, 1, 40};
+             box.reshape();
+         }},
+        {"a box's size set as a scene sets it", slab,
+         [](eng::GameObject& f) {
+             const eng::FieldInfo* size = eng::types().find("BoxCollider")->field("size");
+             size->set(f.getComponent<eng::BoxCollider>(), eng::ValueCodec<Vec3>::encode({40, 1, 40}), NoRefs());
+         }},
+        {"a height grid's heights, then reshape()",
+         [](eng::GameObject& f) {
+             auto& grid = f.addComponent<eng::TerrainCollider>();
+             grid.columns = grid.rows = 3;
+             grid.cellSize = 10;
+             grid.heights.assign(9, 1.0f);
+         },
+         [](eng::GameObject& f) {
+             auto& grid = *f.getComponent<eng::TerrainCollider>();
+             grid.heights.assign(9, 0.0f);
+             grid.reshape();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshEngine();
+        eng::GameObject& floor = eng::createObject("Floor");
+        c.make(floor);
+        eng::Rigidbody& b = box("Box", {0, 2, 0});
+        b.setFreezeRotation(true);
+        runFor(2);
+        // Long enough for the box to fall asleep: the change has to wake it.
+        runFor(3);
+        EXPECT_NEAR(b.transform().position().y, 1.5f, 0.03f);
+        c.lower(floor);
+        runFor(2);
+        EXPECT_NEAR(b.transform().position().y, 0.5f, 0.03f);
+    }
 }

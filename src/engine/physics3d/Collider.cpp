@@ -18,7 +18,7 @@ Collider::~Collider() {
 void Collider::setTrigger(bool t) {
     if (t == isTrigger_) return;
     isTrigger_ = t;
-    rebuild();
+    reshape();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -38,7 +38,7 @@ void Collider::onDisable() {
 
 void Collider::onDestroy() {}
 
-void Collider::rebuild() {
+void Collider::reshape() {
     impl_->shapeDirty = true;
     if (impl_->world) impl_->world->markDirty();
 }

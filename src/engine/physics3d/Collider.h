@@ -5,6 +5,10 @@
 // every physics step; a contact also ends when one side leaves the world (PhysicsWorld3D.h).
 // A solid collider takes its size from the object's scale when it is built; a static or trigger
 // collider also follows later changes of scale.
+//
+// The shape is built from the fields (center, size, radius, heights, friction, ...) when the
+// collider first takes part in a physics step. Code that changes a field of a collider that
+// already has, calls reshape(); a scene or scenario setting a field does that itself.
 
 #include <memory>
 #include <vector>
@@ -26,6 +30,8 @@ public:
     float bounciness = 0.0f;
 
     Rigidbody* attachedRigidbody() const;
+    // The shape is built again from the fields before the next physics step.
+    void reshape();
 
     void awake() override;
     void onEnable() override;
@@ -37,8 +43,6 @@ public:
 
 protected:
     Collider();
-    // Rebuilds the shape after a field that changes it was set.
-    void rebuild();
 
 private:
     friend struct ColliderAccess;

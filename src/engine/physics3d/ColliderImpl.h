@@ -1,11 +1,11 @@
 #pragma once
 // What a collider keeps in Bullet. Engine-private.
 //
-// A solid collider under an enabled Rigidbody is a child of that body's compound shape; any
-// other collider (static, trigger, terrain) is a collision object of its own, the
+// A solid collider under an enabled Rigidbody is part of that body: its shape is the body's own
+// when it is the only one and sits at the centre of mass, else a child of the body's compound
+// shape. Any other collider (static, trigger, terrain) is a collision object of its own, the
 // "standalone" object. Triggers ride on their body as kinematic objects that push nothing.
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -32,17 +32,16 @@ struct Collider::Impl {
     unsigned serial = 0;  // enable order in its world; orders contact reports
     ShapeKind kind = ShapeKind::Box;
 
-    // Rebuilt when the fields it was made from change.
+    // Rebuilt when reshape() is called or a static's scale changes.
     std::unique_ptr<btCollisionShape> shape;
     bool shapeDirty = true;
-    std::array<float, 9> builtParams{};
     Vec3 builtScale = Vec3::one();
     std::vector<float> heights;  // the terrain grid Bullet reads; it does not copy it
     btTransform shapeOffset = btTransform::getIdentity();  // shape placement in the object's frame
 
-    // The enabled Rigidbody this collider belongs to (compound child or riding trigger).
+    // The enabled Rigidbody this collider belongs to (part of the body or riding trigger).
     Rigidbody* host = nullptr;
-    bool inCompound = false;
+    bool inBody = false;
 
     std::unique_ptr<btCollisionObject> standalone;
     bool standaloneInWorld = false;

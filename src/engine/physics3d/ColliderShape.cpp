@@ -21,31 +21,6 @@ namespace {
 constexpr float kMinExtent = 1e-3f;
 constexpr float kBoxMargin = 0.04f;
 
-using Params = std::array<float, 9>;
-
-Params paramsOf(const Collider& c, ShapeKind kind) {
-    switch (kind) {
-        case ShapeKind::Box: {
-            const auto& b = static_cast<const BoxCollider&>(c);
-            return {b.center.x, b.center.y, b.center.z, b.size.x, b.size.y, b.size.z};
-        }
-        case ShapeKind::Sphere: {
-            const auto& s = static_cast<const SphereCollider&>(c);
-            return {s.center.x, s.center.y, s.center.z, s.radius};
-        }
-        case ShapeKind::Capsule: {
-            const auto& k = static_cast<const CapsuleCollider&>(c);
-            return {k.center.x, k.center.y, k.center.z, k.radius, k.height, static_cast<float>(k.direction)};
-        }
-        case ShapeKind::Terrain: {
-            const auto& t = static_cast<const TerrainCollider&>(c);
-            return {static_cast<float>(t.columns), static_cast<float>(t.rows), t.cellSize,
-                    static_cast<float>(t.heights.size())};
-        }
-    }
-    return {};
-}
-
 Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 
@@ -80,22 +55,10 @@ ShapeKind shapeKindOf(const Collider& c) {
     return ShapeKind::Box;
 }
 
-bool shapeFieldsChanged(const Collider& c) {
-    const Collider::Impl& ci = *c.impl();
-    if (paramsOf(c, ci.kind) != ci.builtParams) return true;
-    if (ci.kind == ShapeKind::Terrain) {
-        const auto& t = static_cast<const TerrainCollider&>(c);
-        // Compared only when the grid was valid: a bad grid stays unbuilt until its size changes.
-        if (!ci.heights.empty() && !std::equal(t.heights.begin(), t.heights.end(), ci.heights.begin())) return true;
-    }
-    return false;
-}
-
 void buildShape(Collider& c) {
     Collider::Impl& ci = *c.impl();
     const Vec3 scale = c.transform().lossyScale();
     const Vec3 s = absolute(scale);
-    ci.builtParams = paramsOf(c, ci.kind);
     ci.builtScale = scale;
     ci.shapeDirty = false;
     ci.shapeOffset.setIdentity();

@@ -6,8 +6,6 @@
 namespace eng {
 
 ShapeKind shapeKindOf(const Collider& c);
-// True when the fields the shape was built from have changed since.
-bool shapeFieldsChanged(const Collider& c);
 // Builds impl->shape and impl->shapeOffset; a grid that does not fit leaves no shape and logs.
 void buildShape(Collider& c);
 

@@ -6,6 +6,21 @@
 
 namespace eng {
 
+namespace {
+
+// A field the shape is built from: writing it from a scene or a scenario reshapes the collider.
+template <class C, class F>
+void shapeField(TypeBuilder<C>& type, const std::string& name, F C::*member) {
+    type.property(
+        name, [member](const C& c) -> const F& { return c.*member; },
+        [member](C& c, const F& v) {
+            c.*member = v;
+            c.reshape();
+        });
+}
+
+}  // namespace
+
 void registerPhysicsClasses() {
     TypeRegistry& t = types();
     t.add<Rigidbody>("Rigidbody")
@@ -31,31 +46,26 @@ void registerPhysicsClasses() {
         .op("addTorque", &Rigidbody::addTorque)
         .op("wakeUp", &Rigidbody::wakeUp);
 
-    t.add<Collider>("Collider")
-        .property("isTrigger", [](const Collider& c) { return c.isTrigger(); },
-                  [](Collider& c, bool v) { c.setTrigger(v); })
-        .field("friction", &Collider::friction)
-        .field("bounciness", &Collider::bounciness);
-    t.add<BoxCollider>("BoxCollider")
-        .inherits<Collider>()
-        .field("center", &BoxCollider::center)
-        .field("size", &BoxCollider::size);
-    t.add<SphereCollider>("SphereCollider")
-        .inherits<Collider>()
-        .field("center", &SphereCollider::center)
-        .field("radius", &SphereCollider::radius);
-    t.add<CapsuleCollider>("CapsuleCollider")
-        .inherits<Collider>()
-        .field("center", &CapsuleCollider::center)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
-    t.add<TerrainCollider>("TerrainCollider")
-        .inherits<Collider>()
-        .field("columns", &TerrainCollider::columns)
-        .field("rows", &TerrainCollider::rows)
-        .field("cellSize", &TerrainCollider::cellSize)
-        .field("heights", &TerrainCollider::heights);
+    auto collider = t.add<Collider>("Collider").property(
+        "isTrigger", [](const Collider& c) { return c.isTrigger(); }, [](Collider& c, bool v) { c.setTrigger(v); });
+    shapeField(collider, "friction", &Collider::friction);
+    shapeField(collider, "bounciness", &Collider::bounciness);
+    auto box = t.add<BoxCollider>("BoxCollider").inherits<Collider>();
+    shapeField(box, "center", &BoxCollider::center);
+    shapeField(box, "size", &BoxCollider::size);
+    auto sphere = t.add<SphereCollider>("SphereCollider").inherits<Collider>();
+    shapeField(sphere, "center", &SphereCollider::center);
+    shapeField(sphere, "radius", &SphereCollider::radius);
+    auto capsule = t.add<CapsuleCollider>("CapsuleCollider").inherits<Collider>();
+    shapeField(capsule, "center", &CapsuleCollider::center);
+    shapeField(capsule, "radius", &CapsuleCollider::radius);
+    shapeField(capsule, "height", &CapsuleCollider::height);
+    shapeField(capsule, "direction", &CapsuleCollider::direction);
+    auto terrain = t.add<TerrainCollider>("TerrainCollider").inherits<Collider>();
+    shapeField(terrain, "columns", &TerrainCollider::columns);
+    shapeField(terrain, "rows", &TerrainCollider::rows);
+    shapeField(terrain, "cellSize", &TerrainCollider::cellSize);
+    shapeField(terrain, "heights", &TerrainCollider::heights);
 }
 
 }  // namespace eng

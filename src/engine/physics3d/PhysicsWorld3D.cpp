@@ -1,6 +1,7 @@
 #include "engine/physics3d/PhysicsWorld3D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,7 @@ btVector3 velocityOf(const Collider* c) {
     return host ? host->impl()->body->getLinearVelocity() : btVector3(0, 0, 0);
 }
 
-// The collider a contact point belongs to: a body's compound child, or a collider's own object.
+// The collider a contact point belongs to: a part of a body, or a collider's own object.
 Collider* colliderAt(const btCollisionObject* object, int childIndex) {
     switch (object->getUserIndex()) {
         case kUserCollider: return &static_cast<Collider::Impl*>(object->getUserPointer())->owner;
@@ -136,7 +137,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         ci.registered = false;
         ci.world = nullptr;
         ci.host = nullptr;
-        ci.inCompound = false;
+        ci.inBody = false;
     }
     for (Rigidbody* b : w.bodies) {
         Rigidbody::Impl& bi = *b->impl();
@@ -186,20 +187,21 @@ void takeOutOfWorld(PhysicsWorld3D::Impl& w, Collider::Impl& ci) {
     ci.standaloneInWorld = false;
 }
 
-// Empties a body's compound so that no shape it held can be left dangling; refresh refills it.
-void emptyCompound(PhysicsWorld3D::Impl& w, Rigidbody::Impl& bi) {
+// Empties a body's shape so that no shape it held can be left dangling; refresh refills it.
+void emptyBody(PhysicsWorld3D::Impl& w, Rigidbody::Impl& bi) {
     takeOutOfWorld(w, bi);
     btCompoundShape& compound = *bi.compound;
     while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    for (Collider* m : bi.members) m->impl()->inCompound = false;
+    bi.body->setCollisionShape(&compound);
+    for (Collider* m : bi.members) m->impl()->inBody = false;
     bi.members.clear();
     bi.dirty = true;
 }
 
 // Takes a collider's shape out of Bullet before the shape changes or goes.
 void detachShape(PhysicsWorld3D::Impl& w, Collider::Impl& ci) {
-    if (ci.inCompound && ci.host) emptyCompound(w, *ci.host->impl());
-    ci.inCompound = false;
+    if (ci.inBody && ci.host) emptyBody(w, *ci.host->impl());
+    ci.inBody = false;
     takeOutOfWorld(w, ci);
     ci.standaloneDirty = true;
 }
@@ -210,7 +212,7 @@ void PhysicsWorld3D::remove(Rigidbody& body) {
     Impl& w = *impl_;
     Rigidbody::Impl& bi = *body.impl();
     if (!bi.registered) return;
-    emptyCompound(w, bi);
+    emptyBody(w, bi);
     for (Collider* c : w.colliders) {
         Collider::Impl& ci = *c->impl();
         if (ci.host == &body) {
@@ -285,6 +287,12 @@ void PhysicsWorld3D::reconfigure(Rigidbody& body) {
 
 namespace {
 
+bool atOrigin(const btTransform& t) {
+    constexpr btScalar kTolerance = 1e-6f;
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().length2() < kTolerance * kTolerance && std::fabs(std::fabs(q.w()) - 1) < kTolerance;
+}
+
 void rebuildBody(PhysicsWorld3D::Impl& w, Rigidbody& body) {
     Rigidbody::Impl& bi = *body.impl();
     const btTransform objectPose = worldPose(body.transform());
@@ -294,8 +302,10 @@ void rebuildBody(PhysicsWorld3D::Impl& w, Rigidbody& body) {
         Collider::Impl& ci = *c->impl();
         btTransform local = toBody * worldPose(c->transform()) * ci.shapeOffset;
         local.setOrigin(local.getOrigin() - com);
-        bi.compound->addChildShape(local, ci.shape.get());
-        ci.inCompound = true;
+        // Bullet collides a plain shape faster than a compound of one.
+        if (bi.nextMembers.size() == 1 && atOrigin(local)) bi.body->setCollisionShape(ci.shape.get());
+        else bi.compound->addChildShape(local, ci.shape.get());
+        ci.inBody = true;
         takeOutOfWorld(w, ci);
     }
     bi.members = bi.nextMembers;
@@ -316,9 +326,17 @@ void rebuildBody(PhysicsWorld3D::Impl& w, Rigidbody& body) {
     bi.dirty = false;
 }
 
+// Bodies asleep on a collider whose shape changes would not notice the change.
+void wakeTouching(PhysicsWorld3D::Impl& w, const Collider& c) {
+    for (const Contact& k : w.contacts.current()) {
+        const Collider* other = k.a == &c ? k.b : k.b == &c ? k.a : nullptr;
+        if (other && other->impl()->host) other->impl()->host->impl()->body->activate(true);
+    }
+}
+
 void syncStandalone(PhysicsWorld3D::Impl& w, Collider& c) {
     Collider::Impl& ci = *c.impl();
-    if (!ci.shape || ci.inCompound) {
+    if (!ci.shape || ci.inBody) {
         takeOutOfWorld(w, ci);
         return;
     }
@@ -368,19 +386,11 @@ void PhysicsWorld3D::refresh() {
         if (!ci.shapeDirty && ci.standaloneInWorld && c->transform().version() != ci.syncedVersion &&
             !(c->transform().lossyScale() == ci.builtScale))
             ci.shapeDirty = true;
-        if (!ci.shapeDirty && shapeFieldsChanged(*c)) ci.shapeDirty = true;
         if (ci.shapeDirty) {
+            wakeTouching(w, *c);
             detachShape(w, ci);
             buildShape(*c);
             w.structureDirty = true;
-        }
-        // A body has one friction: its first collider's.
-        btCollisionObject* surface = ci.standaloneInWorld ? ci.standalone.get()
-                                     : ci.inCompound && ci.host->impl()->members.front() == c ? ci.host->impl()->body.get()
-                                                                                              : nullptr;
-        if (surface) {
-            surface->setFriction(c->friction);
-            surface->setRestitution(c->bounciness);
         }
     }
     if (!w.structureDirty) return;
@@ -391,17 +401,17 @@ void PhysicsWorld3D::refresh() {
         Collider::Impl& ci = *c->impl();
         Rigidbody* host = hostOf(*c);
         if (host != ci.host) {
-            if (ci.inCompound && ci.host) emptyCompound(w, *ci.host->impl());
+            if (ci.inBody && ci.host) emptyBody(w, *ci.host->impl());
             ci.host = host;
             ci.standaloneDirty = true;
         }
         if (host && ci.shape && !c->isTrigger() && ci.kind != ShapeKind::Terrain)
             host->impl()->nextMembers.push_back(c);
     }
-    // Empty every compound that changes first: a collider may move from one body to another.
+    // Empty every body that changes first: a collider may move from one body to another.
     for (Rigidbody* b : w.bodies) {
         Rigidbody::Impl& bi = *b->impl();
-        if (bi.dirty || bi.members != bi.nextMembers || !bi.inWorld) emptyCompound(w, bi);
+        if (bi.dirty || bi.members != bi.nextMembers || !bi.inWorld) emptyBody(w, bi);
     }
     for (Rigidbody* b : w.bodies)
         if (b->impl()->dirty) rebuildBody(w, *b);

@@ -45,8 +45,14 @@ void Rigidbody::Impl::configure(const Rigidbody& owner, const btVector3& worldGr
     b.setCollisionFlags(flags);
 
     const float mass = std::max(owner.mass(), kMinMass);
-    if (compound->getNumChildShapes() > 0) {
-        compound->calculateLocalInertia(1, localInertia);
+    const btCollisionShape* shape = b.getCollisionShape();
+    if (shape != compound.get() || compound->getNumChildShapes() > 0) {
+        // The inertia of the shape's bounding box, whether the shape is a compound or not.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 l = hi - lo;
+        localInertia.setValue((l.y() * l.y() + l.z() * l.z()) / 12, (l.x() * l.x() + l.z() * l.z()) / 12,
+                              (l.x() * l.x() + l.y() * l.y()) / 12);
     } else {
         localInertia.setValue(0.1f, 0.1f, 0.1f);  // a ball of half a unit
     }

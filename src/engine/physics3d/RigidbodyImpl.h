@@ -26,15 +26,16 @@ struct Rigidbody::Impl {
 
     PhysicsWorld3D* world = nullptr;  // while registered
     bool registered = false;
+    // The body's shape: this compound, or the shape of its only collider (ColliderImpl.h).
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> members;     // compound children, in child order
+    std::vector<Collider*> members;     // its colliders, in compound child order
     std::vector<Collider*> nextMembers; // scratch for the world's refresh
     bool inWorld = false;
     bool dirty = true;          // compound or mass properties need rebuilding
     bool neverSleep = false;    // vehicles: a sleeping chassis would stop driving
     unsigned syncedVersion = 0;
-    btVector3 localInertia{1, 1, 1};  // per unit mass, from the compound
+    btVector3 localInertia{1, 1, 1};  // per unit mass, from the shape's bounds
 };
 
 }  // namespace eng

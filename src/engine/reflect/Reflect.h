@@ -134,6 +134,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.kind = ValueCodec<F>::kind;
+        if constexpr (ValueCodec<F>::kind == FieldKind::List) f.elementKind = ValueCodec<F>::elementKind;
         f.get = [getter](const Component* c) { return ValueCodec<F>::encode(getter(*static_cast<const T*>(c))); };
         info_.fields.push_back(std::move(f));
         return *this;
