@@ -4,15 +4,19 @@
 #include <string>
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "shared/Ads_Reward.h"
 #include "shared/ChangeState.h"
 #include "shared/ChangeState_Start.h"
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
+#include "shared/EventManager.h"
 #include "shared/Health.h"
 #include "shared/LocalizationImage.h"
 #include "shared/LocalizationManager.h"
 #include "shared/LocalizationText.h"
+#include "shared/MyScript.h"
 #include "shared/RewardNode.h"
 #include "shared/SceneLoader.h"
 
@@ -23,6 +27,13 @@ void openVideoWithoutCallback(Constant& c) { c.openVideo(nullptr); }
 void setLanguage(std::string lan) { LocalizationManager::GetInstance().setLang(lan); }
 std::optional<std::string> localizedValue(std::string key) { return LocalizationManager::GetInstance().GetValue(key); }
 std::string currentLanguage() { return LocalizationManager::GetInstance().language; }
+int hubListenerCount(const EventManager& e) {
+    return static_cast<int>(e.onTipPopup.runtimeCount() + e.onTriggerEvent.runtimeCount());
+}
+// A scene binding raises a tip without an action of its own.
+void tipWithoutAction(EventManager& e, const std::string& eventName, const std::string& message) {
+    e.OnTipPopup(eventName, message, nullptr);
+}
 int rewardListenerCount(const Constant& c) {
     return c.rewardEvent ? static_cast<int>(c.rewardEvent->runtimeCount() + c.rewardEvent->persistentCount()) : 0;
 }
@@ -84,6 +95,16 @@ void registerSharedClasses() {
         .field("zh", &LocalizationImage::zh)
         .field("en", &LocalizationImage::en)
         .field("key", &LocalizationImage::key);
+    t.add<EventManager>("EventManager")
+        .staticField("Instance", &EventManager::Instance)
+        .property("listeners", &hubListenerCount)
+        .op("TriggerEvent", &EventManager::TriggerEvent)
+        .op("OnTipPopup", &tipWithoutAction);
+    t.add<MyScript>("MyScript")
+        .field("mode", &MyScript::mode)
+        .field("button", &MyScript::button)
+        .field("text", &MyScript::text)
+        .op("OnMyEventTriggered", &MyScript::OnMyEventTriggered);
 
     t.add<DataStoreManage>("DataStoreManage")
         .staticField("Instance", &DataStoreManage::Instance)
