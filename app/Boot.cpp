@@ -48,7 +48,8 @@ void boot(eng::Engine& engine, const std::string& firstScene) {
     registerAllGameScenes(engine);
     eng::SceneManager& scenes = engine.scenes();
     if (engine.switches().developer)
-        engine.log().info("Developer options on: the Delete key deletes the whole preference store");
+        engine.log().info(
+            "Developer options on: the Delete key deletes the whole preference store, F12 opens the log console");
     if (firstScene.empty()) {
         scenes.afterFirstSceneLoad(&Health::Initialize);
     } else {

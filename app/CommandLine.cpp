@@ -106,7 +106,7 @@ std::string usageText() {
            "  --dump-scene NAME    build scene NAME and print its object tree\n"
            "  --prefs PATH         the preference store file (default: the player's store;\n"
            "                       a fresh in-memory store for a scenario)\n"
-           "  --dev                developer options (the Delete key resets the store)\n"
+           "  --dev                developer options (the Delete key resets the store, F12 opens the log console)\n"
            "  --trace              with --scenario: print each line as it runs\n"
            "  --frame-dt SECONDS   headless frame length in real seconds (default 1/60)\n"
            "  --scene NAME         open the game on scene NAME\n"

@@ -120,7 +120,7 @@ void checkArg(const Param& p, const Token& t) {
         case Arg::PrefKind: if (s != "int" && s != "float" && s != "string") fail("int, float or string"); break;
         case Arg::Key:
             if (!eng::keyFromName(s))
-                fail("a key name (A, D, W, S, Delete, Left, Right, Up, Down, Space, Escape, Return, F11)");
+                fail("a key name (A, D, W, S, Delete, Left, Right, Up, Down, Space, Escape, Return, F11, F12)");
             break;
         case Arg::Member: {
             const auto dot = s.find('.');

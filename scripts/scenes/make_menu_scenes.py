@@ -286,6 +286,27 @@ def mini_game_placeholder():
     ])
 
 
+def console():
+    """The developers' log console: hidden, above everything, opened with F12 in developer runs."""
+    c = "ConsoleDisplay"
+    text_box = {"name": "ConsoleText",
+                "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                "anchoredPosition": [0, -30], "sizeDelta": [-40, -100]},
+                               {"type": "Text", "text": "", "fontSize": 16, "alignment": 0, "color": WHITE}]}
+    return {"name": c,
+            "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 200}, rect(stretch=True),
+                           {"type": "ConsoleDisplay", "consoleText": c + "/ConsolePanel/ConsoleText",
+                            "consolePanel": c + "/ConsolePanel"}],
+            "children": [panel("ConsolePanel", [
+                text("Title", "日志 Log", -440, 325, 300, 50, 26, GOLD),
+                button("ClearButton", "清空 Clear", [call(c, "ConsoleDisplay.ClearConsole")], 380, 325, 180, 56,
+                       sprite=MINOR, size=22),
+                button("CloseButton", "关闭 Close", [call(c, "ConsoleDisplay.ToggleConsole")], 540, 325, 180, 56,
+                       sprite=MINOR, size=22),
+                text_box,
+            ], active=False, color=[0.02, 0.03, 0.06, 0.86])]}
+
+
 def startup():
     """The services that live for the whole run, and the free-reward offers above every screen."""
     free = "FreeGetReward"
@@ -293,6 +314,7 @@ def startup():
              set_active(free + "/FreeGetCarPanel", False)]
     offer = dict(stretch=False, w=640, h=420, sprite=PANEL)
     write("Startup", [
+        console(),
         {"name": "DataStoreManage", "components": [{"type": "DataStoreManage"}]},
         {"name": "Ads_Reward", "components": [{"type": "Ads_Reward"}]},
         {"name": "RewardNode", "components": [{"type": "RewardNode"}]},

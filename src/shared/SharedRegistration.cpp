@@ -5,10 +5,13 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "shared/Ads_Reward.h"
 #include "shared/ChangeState.h"
 #include "shared/ChangeState_Start.h"
+#include "shared/ConsoleDisplay.h"
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
 #include "shared/EventManager.h"
@@ -16,6 +19,8 @@
 #include "shared/LocalizationImage.h"
 #include "shared/LocalizationManager.h"
 #include "shared/LocalizationText.h"
+#include "shared/LoadingAnimation.h"
+#include "shared/LoadingShow.h"
 #include "shared/MyScript.h"
 #include "shared/RewardNode.h"
 #include "shared/SceneLoader.h"
@@ -105,6 +110,32 @@ void registerSharedClasses() {
         .field("button", &MyScript::button)
         .field("text", &MyScript::text)
         .op("OnMyEventTriggered", &MyScript::OnMyEventTriggered);
+
+    t.add<ConsoleDisplay>("ConsoleDisplay")
+        .staticField("Instance", &ConsoleDisplay::Instance)
+        .field("consoleText", &ConsoleDisplay::consoleText)
+        .field("errorColor", &ConsoleDisplay::errorColor)
+        .field("normalColor", &ConsoleDisplay::normalColor)
+        .field("detailedColor", &ConsoleDisplay::detailedColor)
+        // The entries read as a list: their number.
+        .property("logMessages", [](const ConsoleDisplay& c) { return static_cast<int>(c.logMessages.size()); })
+        .field("consolePanel", &ConsoleDisplay::consolePanel)
+        .field("shownEntries", &ConsoleDisplay::shownEntries)
+        .op("HandleLog", &ConsoleDisplay::HandleLog)
+        .op("UpdateConsoleText", &ConsoleDisplay::UpdateConsoleText)
+        .op("ClearConsole", &ConsoleDisplay::ClearConsole)
+        .op("ToggleConsole", &ConsoleDisplay::ToggleConsole);
+
+    t.add<LoadingShow>("LoadingShow")
+        .field("objectToActivate", &LoadingShow::objectToActivate)
+        .field("progressBar", &LoadingShow::progressBar)
+        .field("imageToReplace", &LoadingShow::imageToReplace)
+        .field("randomSprites", &LoadingShow::randomSprites)
+        .field("nowLevel", &LoadingShow::nowLevel)
+        .op("ActivateAndHideWithProgress", &LoadingShow::ActivateAndHideWithProgress);
+    t.add<LoadingAnimation>("LoadingAnimation")
+        .field("loadingText", &LoadingAnimation::loadingText)
+        .field("animationSpeed", &LoadingAnimation::animationSpeed);
 
     t.add<DataStoreManage>("DataStoreManage")
         .staticField("Instance", &DataStoreManage::Instance)

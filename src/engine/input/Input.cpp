@@ -4,7 +4,7 @@ namespace eng {
 
 namespace {
 constexpr const char* kNames[] = {"A", "D", "W", "S", "Delete", "Left", "Right", "Up",
-                                  "Down", "Space", "Escape", "Return", "F11"};
+                                  "Down", "Space", "Escape", "Return", "F11", "F12"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-enum class Key { A, D, W, S, Delete, Left, Right, Up, Down, Space, Escape, Return, F11, Count };
+enum class Key { A, D, W, S, Delete, Left, Right, Up, Down, Space, Escape, Return, F11, F12, Count };
 
 std::optional<Key> keyFromName(const std::string& name);
 const char* keyName(Key key);

@@ -34,6 +34,7 @@ public:
     // Returns an id for removeListener.
     int addListener(Listener fn);
     void removeListener(int id);
+    std::size_t listenerCount() const { return listeners_.size(); }
 
     // Lines also go to standard error when echo is on (normal runs; off in tests).
     void setEcho(bool on) { echo_ = on; }

@@ -28,6 +28,7 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_F11: return Key::F11;
+    case SDLK_F12: return Key::F12;
     default: return std::nullopt;
     }
 }
