@@ -17,8 +17,7 @@
 namespace {
 
 void BM_ConsoleLine(benchmark::State& state) {
-    registerAll();
-    auto engine = std::make_unique<eng::Engine>();
+    auto engine = startEngine();
     eng::GameObject& o = eng::createObject("Console");
     auto& console = o.addComponent<ConsoleDisplay>();
     console.consoleText = &eng::createObject("Text", &o).addComponent<eng::Text>();

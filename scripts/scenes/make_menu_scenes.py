@@ -298,10 +298,10 @@ def console():
                            {"type": "ConsoleDisplay", "consoleText": c + "/ConsolePanel/ConsoleText",
                             "consolePanel": c + "/ConsolePanel"}],
             "children": [panel("ConsolePanel", [
-                text("Title", "日志 Log", -440, 325, 300, 50, 26, GOLD),
-                button("ClearButton", "清空 Clear", [call(c, "ConsoleDisplay.ClearConsole")], 380, 325, 180, 56,
+                text("Title", "console.title", -440, 325, 300, 50, 26, GOLD),
+                button("ClearButton", "console.clear", [call(c, "ConsoleDisplay.ClearConsole")], 380, 325, 180, 56,
                        sprite=MINOR, size=22),
-                button("CloseButton", "关闭 Close", [call(c, "ConsoleDisplay.ToggleConsole")], 540, 325, 180, 56,
+                button("CloseButton", "common.close", [call(c, "ConsoleDisplay.ToggleConsole")], 540, 325, 180, 56,
                        sprite=MINOR, size=22),
                 text_box,
             ], active=False, color=[0.02, 0.03, 0.06, 0.86])]}

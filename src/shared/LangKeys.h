@@ -9,5 +9,8 @@ namespace LangKeys {
 // The start-up notice's label before the copyright holder's name.
 inline constexpr const char* healthHolder = "health.holder";
 
-inline constexpr std::array all{healthHolder};
+// The loading panel's line, before its animated dots.
+inline constexpr const char* loadingEntering = "loading.entering";
+
+inline constexpr std::array all{healthHolder, loadingEntering};
 }  // namespace LangKeys

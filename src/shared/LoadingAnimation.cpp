@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "shared/LangKeys.h"
+#include "shared/LocalizationManager.h"
 
 void LoadingAnimation::onEnable() {
     if (!loadingText) {
@@ -12,10 +14,10 @@ void LoadingAnimation::onEnable() {
 }
 
 eng::Sequence LoadingAnimation::animate() {
-    static const char* const kFrames[] = {"正在进入场景.", "正在进入场景..", "正在进入场景..."};
+    const std::string line = LocalizationManager::GetInstance().GetValue(LangKeys::loadingEntering).value_or("正在进入场景");
     for (;;) {
-        for (const char* frame : kFrames) {
-            if (eng::Text* t = loadingText.get()) t->text = frame;
+        for (const char* dots : {".", "..", "..."}) {
+            if (eng::Text* t = loadingText.get()) t->text = line + dots;
             co_await eng::waitReal(animationSpeed);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shared/LoadingAnimation.h"
 #include "shared/LoadingShow.h"
+#include "shared/LocalizationManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -104,7 +105,8 @@ TEST_F(LoadingShowTest, AnUnsetPanelOrAnEmptyPictureListLogsAnErrorAndNothingBre
     EXPECT_FALSE(panelShown());
 }
 
-TEST_F(LoadingShowTest, TheDotsRunInRealTime) {
+TEST_F(LoadingShowTest, TheDotsRunInRealTimeInThePlayersLanguage) {
+    engine->prefs().setString("lang", "zh");
     engine->scenes().add("Dots", [] {
         eng::GameObject& o = eng::createObject("Loading");
         o.addComponent<LoadingAnimation>().loadingText = &o.addComponent<eng::Text>();
@@ -112,6 +114,7 @@ TEST_F(LoadingShowTest, TheDotsRunInRealTime) {
     openScene("Dots");
     engine->time().setTimeScale(0);
     const eng::Text& text = *engine->world().find("Loading")->getComponent<eng::Text>();
+    frames(1);
     std::vector<std::string> shown{text.text};
     for (int i = 0; i < 40; ++i) {
         frames(1, 0.05);
@@ -120,6 +123,10 @@ TEST_F(LoadingShowTest, TheDotsRunInRealTime) {
     ASSERT_GE(shown.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
               (std::vector<std::string>{"正在进入场景.", "正在进入场景..", "正在进入场景...", "正在进入场景."}));
+
+    LocalizationManager::GetInstance().setLang("en");
+    openScene("Dots");
+    EXPECT_EQ(engine->world().find("Loading")->getComponent<eng::Text>()->text, "Entering the scene.");
 }
 
 // A fresh player's first jeep level freezes game time for its tutorial in the frame the loading
