@@ -70,6 +70,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
         else if (arg == "--headless") ok = flag(out.headless);
         else if (arg == "--dev") ok = flag(out.dev);
         else if (arg == "--trace") ok = flag(out.trace);
+        else if (arg == "--java-host") ok = flag(out.javaHost);
         else if (arg == "--scenario") ok = text(out.scenario);
         else if (arg == "--dump-scene") ok = text(out.dumpScene);
         else if (arg == "--prefs") ok = text(out.prefsPath);
@@ -85,6 +86,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     // Each of these picks what the run does; two of them would leave one silently unused.
     if (out.scenario && out.dumpScene) {
         error = "--scenario and --dump-scene cannot be used together";
+        return std::nullopt;
+    }
+    if (out.javaHost && !out.scenario) {
+        error = "--java-host needs --scenario";
         return std::nullopt;
     }
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene)) {
@@ -108,6 +113,8 @@ std::string usageText() {
            "                       a fresh in-memory store for a scenario)\n"
            "  --dev                developer options (the Delete key resets the store, F12 opens the log console)\n"
            "  --trace              with --scenario: print each line as it runs\n"
+           "  --java-host          with --scenario: on the android platform, talk to a Java\n"
+           "                       host activity in this process across JNI\n"
            "  --frame-dt SECONDS   headless frame length in real seconds (default 1/60)\n"
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"

@@ -9,6 +9,7 @@ struct CommandLine {
     bool headless = false;
     bool dev = false;
     bool trace = false;
+    bool javaHost = false;                  // --java-host: a scenario's device host across JNI
     std::optional<std::string> scenario;    // --scenario FILE
     std::optional<std::string> dumpScene;   // --dump-scene NAME
     std::optional<std::string> prefsPath;   // --prefs PATH

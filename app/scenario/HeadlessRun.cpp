@@ -37,6 +37,7 @@ int runScenarioCommand(const CommandLine& options) {
     scenario::ScenarioOptions so;
     so.frameDt = options.frameDt;
     so.trace = options.trace;
+    so.javaHost = options.javaHost;
     so.dev = options.dev;
     so.prefsPath = options.prefsPath;
     return scenario::runScenarioFile(*options.scenario, so, std::cout, std::cerr);

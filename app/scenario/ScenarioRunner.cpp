@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HostLink.h"
+#include "engine/host/JavaHost.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -142,7 +143,16 @@ private:
             throw ScenarioError("cannot open the preference store " + quoted(*options_.prefsPath) +
                                 (error.empty() ? "" : ": " + error));
         if (setup_.android) {
-            auto host = std::make_unique<eng::ScriptedHost>();
+            std::unique_ptr<eng::ScriptableHost> host;
+            if (options_.javaHost) {
+                host = eng::startJavaScriptedHost(engine_->host(), engine_->log());
+                if (!host) {
+                    const auto& lines = engine_->log().lines();
+                    throw ScenarioError("cannot start the Java host" + (lines.empty() ? "" : ": " + lines.back().text));
+                }
+            } else {
+                host = std::make_unique<eng::ScriptedHost>();
+            }
             for (const auto& [method, value] : setup_.answers) host->answer(method, value);
             for (const std::string& method : setup_.throwing) host->throwOn(method);
             host_ = host.get();
@@ -242,10 +252,12 @@ private:
             case Verb::KeyUp:
                 e.input().queueKey(*eng::keyFromName(c.arg(0)), c.verb == Verb::KeyDown);
                 return;
-            case Verb::Message:
-                e.host().sendMessage(c.arg(0), c.arg(1),
-                                     c.has(2) ? std::optional<std::string>(c.arg(2)) : std::nullopt);
+            case Verb::Message: {
+                const auto arg = c.has(2) ? std::optional<std::string>(c.arg(2)) : std::nullopt;
+                if (host_) host_->sendMessage(e.host(), c.arg(0), c.arg(1), arg);
+                else e.host().sendMessage(c.arg(0), c.arg(1), arg);
                 return;
+            }
             case Verb::Call: call(c); return;
             case Verb::Set: set(c); return;
             case Verb::Teleport: teleport(c); return;
@@ -560,8 +572,7 @@ private:
 
     void expectHost(const Command& c) {
         const std::string& method = c.arg(0);
-        const std::vector<eng::HostCall> none;
-        const std::vector<eng::HostCall>& calls = host_ ? host_->calls() : none;
+        const std::vector<eng::HostCall> calls = host_ ? host_->recordedCalls() : std::vector<eng::HostCall>{};
         auto describe = [](const eng::HostCall& call) {
             std::string out = call.method;
             for (const std::string& a : call.args) out += " " + quoteIfNeeded(a);
@@ -595,7 +606,7 @@ private:
     std::ostream& out_;
     Setup setup_;
     std::unique_ptr<eng::Engine> engine_;
-    eng::ScriptedHost* host_ = nullptr;
+    eng::ScriptableHost* host_ = nullptr;
     bool started_ = false;
     std::optional<CallResult> lastResult_;
 };

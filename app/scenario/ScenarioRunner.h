@@ -22,6 +22,9 @@ struct ScenarioOptions {
     bool trace = false;
     // Developer options of the game, as --dev gives them.
     bool dev = false;
+    // On the android platform, the host is the scripted activity of a Java VM in this process,
+    // reached across JNI, instead of the scripted host in C++.
+    bool javaHost = false;
     // A preference store file; a fresh in-memory store when absent.
     std::optional<std::string> prefsPath;
     // Runs once the engine exists, before the first line that needs it: lets a test add scenes

@@ -49,6 +49,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
         {{"--headless=yes"}, "takes no value"},
         {{"--scenario", "a.scn", "--dump-scene", "Menu"}, "cannot be used together"},
         {{"--headless", "--screenshot", "s.png"}, "needs a window"},
+        {{"--headless", "--java-host"}, "--java-host needs --scenario"},
     };
     for (const Case& c : cases) {
         std::string error;

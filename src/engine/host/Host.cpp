@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/host/ScriptableHost.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/reflect/Reflect.h"
 
@@ -32,6 +33,11 @@ HostValue ScriptedHost::call(const std::string& method, const std::vector<HostVa
         case HostResult::String: return answer;
     }
     return std::monostate{};
+}
+
+void ScriptableHost::sendMessage(HostLink& link, const std::string& object, const std::string& method,
+                                 const std::optional<std::string>& arg) {
+    link.sendMessage(object, method, arg);
 }
 
 HostValue HostLink::call(const std::string& method, const std::vector<HostValue>& args, HostResult result) {
