@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""Writes the sword game's sprites (SVG) under assets/sprites/sword/.
+
+The variants of one drawing (the dragon's four eye states, the five sword forms, the hero's
+frames) come from one function each, so they stay alike. Run it again after changing a
+drawing and commit the output.
+"""
+import math
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "sprites", "sword")
+
+INK = "#3b2a20"        # outlines
+GOLD = "#ffd166"
+GOLD_DARK = "#b85a0c"
+STEEL = "#d9e2ec"
+STEEL_DARK = "#5c6b7a"
+DIRT = "#8d6e63"
+DIRT_DARK = "#5d4037"
+GRASS = "#7bd389"
+GRASS_DARK = "#3f9b54"
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            + body.strip() + "\n</svg>\n")
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+# --- the course ---------------------------------------------------------------------------
+
+def dirt():
+    stones = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:.1f}"/>'
+                     for x, y, r in [(20, 30, 6), (70, 18, 5), (100, 60, 7), (40, 80, 5), (90, 105, 6), (15, 115, 4)])
+    return svg(128, 128, f"""
+  <rect width="128" height="128" fill="{DIRT}"/>
+  <rect y="96" width="128" height="32" fill="{DIRT_DARK}" opacity="0.35"/>
+  <g fill="{DIRT_DARK}" opacity="0.55">{stones}</g>""")
+
+
+def grass():
+    blades = "".join(f'<path d="M{x} 12 L{x + 4} 0 L{x + 8} 12 Z"/>' for x in range(0, 128, 12))
+    return svg(128, 32, f"""
+  <rect y="8" width="128" height="24" rx="6" fill="{GRASS}"/>
+  <rect y="24" width="128" height="8" fill="{GRASS_DARK}"/>
+  <g fill="{GRASS}">{blades}</g>""")
+
+
+def slope():
+    return svg(128, 128, f"""
+  <path d="M0 0 L128 128 L0 128 Z" fill="{DIRT}"/>
+  <path d="M0 40 L88 128 L0 128 Z" fill="{DIRT_DARK}" opacity="0.3"/>
+  <path d="M0 0 L128 128" stroke="{GRASS}" stroke-width="16" stroke-linecap="round"/>
+  <path d="M0 12 L116 128" stroke="{GRASS_DARK}" stroke-width="5" opacity="0.7"/>""")
+
+
+def flag(reached):
+    cloth, edge = ("#ffd166", GOLD_DARK) if reached else ("#ef476f", "#8c1c3a")
+    glow = ""
+    if reached:
+        glow = f"""
+  <circle cx="62" cy="54" r="50" fill="{GOLD}" opacity="0.25"/>
+  <g fill="#fff7d6">
+    <path d="M22 20 L26 30 L36 34 L26 38 L22 48 L18 38 L8 34 L18 30 Z"/>
+    <path d="M100 90 L103 97 L110 100 L103 103 L100 110 L97 103 L90 100 L97 97 Z"/>
+  </g>"""
+    mark = f'<path d="M50 52 L60 62 L80 38" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>' if reached else \
+        f'<circle cx="66" cy="50" r="10" fill="#ffffff" opacity="0.85"/>'
+    return svg(115, 256, f"""{glow}
+  <rect x="34" y="14" width="9" height="236" rx="4" fill="#8a6a4a" stroke="{INK}" stroke-width="3"/>
+  <circle cx="38.5" cy="12" r="8" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="3"/>
+  <path d="M43 22 Q80 12 108 30 Q86 50 108 76 Q78 64 43 84 Z" fill="{cloth}" stroke="{edge}" stroke-width="4"/>
+  {mark}
+  <ellipse cx="38" cy="250" rx="26" ry="6" fill="{INK}" opacity="0.35"/>""")
+
+
+def bubble():
+    return svg(563, 192, f"""
+  <path d="M40 8 H523 Q555 8 555 40 V124 Q555 156 523 156 H300 L262 188 L266 156 H40 Q8 156 8 124 V40 Q8 8 40 8 Z"
+        fill="#fffdf5" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
+  <path d="M40 24 H500" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.9"/>""")
+
+
+def cave():
+    return svg(1280, 640, f"""
+  <defs>
+    <radialGradient id="deep" cx="0.55" cy="0.7" r="0.7">
+      <stop offset="0" stop-color="#5a4a6b"/><stop offset="1" stop-color="#1f1a2b"/>
+    </radialGradient>
+  </defs>
+  <path d="M0 640 L0 220 Q120 40 420 30 Q760 0 1000 60 Q1220 120 1280 260 L1280 640 Z" fill="url(#deep)"/>
+  <path d="M0 220 Q120 40 420 30 Q760 0 1000 60 Q1220 120 1280 260 L1280 0 L0 0 Z" fill="#4a3b33"/>
+  <g fill="#4a3b33">
+    <path d="M300 34 L330 130 L360 32 Z"/><path d="M620 16 L642 96 L668 14 Z"/>
+    <path d="M880 40 L900 150 L930 48 Z"/><path d="M1120 110 L1136 190 L1160 126 Z"/>
+  </g>
+  <g fill="{GOLD}" opacity="0.8">
+    <circle cx="980" cy="560" r="22"/><circle cx="1020" cy="575" r="18"/><circle cx="1000" cy="540" r="16"/>
+    <circle cx="1060" cy="585" r="14"/><circle cx="945" cy="585" r="14"/>
+  </g>""")
+
+
+def anvil():
+    return svg(115, 90, f"""
+  <path d="M6 10 H92 Q112 12 110 28 Q90 30 80 36 V52 H92 V64 H22 V52 H36 V36 Q14 32 6 10 Z"
+        fill="#6b7a88" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <rect x="10" y="64" width="94" height="20" rx="4" fill="#7a5230" stroke="{INK}" stroke-width="4"/>
+  <path d="M14 14 H88" stroke="#aab7c4" stroke-width="4"/>""")
+
+
+# --- characters -----------------------------------------------------------------------------
+
+def blacksmith():
+    # Faces left; the game mirrors it to face the player.
+    return svg(180, 230, f"""
+  <ellipse cx="90" cy="224" rx="60" ry="6" fill="{INK}" opacity="0.3"/>
+  <rect x="58" y="170" width="26" height="52" rx="8" fill="#4a3b33"/>
+  <rect x="96" y="170" width="26" height="52" rx="8" fill="#4a3b33"/>
+  <path d="M46 98 Q90 74 134 98 L140 180 H40 Z" fill="#c96f3b" stroke="{INK}" stroke-width="4"/>
+  <path d="M62 104 H118 L122 186 H58 Z" fill="#6b4a32" stroke="{INK}" stroke-width="4"/>
+  <circle cx="90" cy="58" r="36" fill="#f2c7a0" stroke="{INK}" stroke-width="4"/>
+  <path d="M56 62 Q58 112 90 116 Q122 112 124 62 Q112 86 90 86 Q68 86 56 62 Z" fill="#8a5a35" stroke="{INK}" stroke-width="3"/>
+  <path d="M54 44 Q60 16 90 16 Q122 16 126 44 Q110 32 90 34 Q70 32 54 44 Z" fill="#4a3b33"/>
+  <circle cx="74" cy="54" r="4.5" fill="{INK}"/><circle cx="100" cy="54" r="4.5" fill="{INK}"/>
+  <path d="M64 44 L82 46 M94 46 L110 44" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>
+  <path d="M78 72 Q86 68 96 72" stroke="{INK}" stroke-width="3" fill="none"/>
+  <path d="M46 102 Q20 124 30 150" stroke="#f2c7a0" stroke-width="18" stroke-linecap="round" fill="none"/>
+  <rect x="4" y="132" width="46" height="24" rx="4" fill="#6b7a88" stroke="{INK}" stroke-width="4"/>
+  <rect x="24" y="150" width="8" height="40" rx="3" fill="#7a5230" stroke="{INK}" stroke-width="3"/>
+  <path d="M134 102 Q156 130 140 160" stroke="#f2c7a0" stroke-width="18" stroke-linecap="round" fill="none"/>""")
+
+
+EYES = {
+    0: "asleep",
+    1: "awake",
+    2: "surprised",
+    3: "angry",
+}
+
+
+def dragon_eye(state):
+    # Faces left; the mouth sits low on the left where the fire comes out.
+    if state == 0:
+        eye = f'<path d="M118 186 Q140 198 162 186" stroke="{INK}" stroke-width="7" fill="none" stroke-linecap="round"/>'
+    elif state == 1:
+        eye = f"""<ellipse cx="140" cy="184" rx="24" ry="20" fill="#fff8e0" stroke="{INK}" stroke-width="5"/>
+    <ellipse cx="133" cy="186" rx="8" ry="14" fill="{INK}"/><circle cx="130" cy="180" r="3" fill="#ffffff"/>"""
+    elif state == 2:
+        eye = f"""<circle cx="140" cy="182" r="30" fill="#fff8e0" stroke="{INK}" stroke-width="5"/>
+    <circle cx="138" cy="182" r="7" fill="{INK}"/>
+    <path d="M112 140 Q140 128 168 142" stroke="{INK}" stroke-width="6" fill="none" stroke-linecap="round"/>"""
+    else:
+        eye = f"""<path d="M114 176 Q140 168 166 184 Q150 204 124 198 Z" fill="#ffe066" stroke="{INK}" stroke-width="5"/>
+    <ellipse cx="138" cy="188" rx="5" ry="10" fill="#b00020"/>
+    <path d="M108 160 L170 176" stroke="{INK}" stroke-width="9" stroke-linecap="round"/>"""
+    smoke = ""
+    if state == 3:
+        smoke = '<g fill="#9aa5b1" opacity="0.8"><circle cx="58" cy="228" r="10"/><circle cx="44" cy="210" r="7"/></g>'
+    return svg(512, 512, f"""
+  <ellipse cx="270" cy="500" rx="220" ry="12" fill="{INK}" opacity="0.35"/>
+  <path d="M330 270 Q470 250 500 380 Q506 470 430 496 L300 496 Q270 380 330 270 Z" fill="#3e8e6a" stroke="{INK}" stroke-width="6"/>
+  <path d="M460 330 Q510 300 506 240 Q486 280 450 290" fill="#3e8e6a" stroke="{INK}" stroke-width="6"/>
+  <path d="M300 230 Q380 120 470 150 Q430 200 440 260 Q400 240 330 270 Z" fill="#58b08a" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
+  <path d="M330 254 Q390 170 452 170" stroke="#2f6f52" stroke-width="5" fill="none"/>
+  <path d="M200 300 Q200 420 250 496 H330 Q380 400 340 280 Z" fill="#4fa47e" stroke="{INK}" stroke-width="6"/>
+  <path d="M232 330 Q240 420 272 490 H320 Q344 410 320 320 Z" fill="#f3d9a4" stroke="{INK}" stroke-width="4"/>
+  <g stroke="#c9a86a" stroke-width="4"><path d="M244 360 H326"/><path d="M252 400 H330"/><path d="M262 440 H330"/></g>
+  <rect x="236" y="456" width="44" height="40" rx="14" fill="#3e8e6a" stroke="{INK}" stroke-width="5"/>
+  <rect x="330" y="456" width="50" height="40" rx="14" fill="#3e8e6a" stroke="{INK}" stroke-width="5"/>
+  <path d="M250 320 Q210 220 160 170 Q120 130 60 150 Q14 168 10 230 Q8 276 50 290 Q120 300 160 280 Q200 270 220 330 Z"
+        fill="#4fa47e" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
+  <path d="M12 250 Q60 262 120 252" stroke="{INK}" stroke-width="5" fill="none"/>
+  <g fill="#ffffff" stroke="{INK}" stroke-width="2"><path d="M40 252 L46 264 L52 252 Z"/><path d="M76 254 L82 266 L88 254 Z"/></g>
+  <circle cx="36" cy="206" r="6" fill="{INK}"/>
+  <path d="M160 146 L176 96 L196 150 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M120 140 L122 92 L148 134 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="5" stroke-linejoin="round"/>
+  <g fill="#2f6f52"><path d="M236 200 L262 176 L262 214 Z"/><path d="M270 250 L298 226 L296 266 Z"/></g>
+  {eye}
+  {smoke}""")
+
+
+def fire():
+    return svg(400, 200, f"""
+  <defs>
+    <linearGradient id="flame" x1="1" y1="0" x2="0" y2="0">
+      <stop offset="0" stop-color="#fff3b0"/><stop offset="0.35" stop-color="#ffb627"/>
+      <stop offset="0.8" stop-color="#ff5a1f"/><stop offset="1" stop-color="#d62828" stop-opacity="0.7"/>
+    </linearGradient>
+  </defs>
+  <path d="M396 100 Q330 60 250 40 Q150 10 60 30 Q100 50 30 70 Q90 84 4 104 Q90 118 36 144 Q120 146 80 176 Q180 186 260 160 Q340 138 396 100 Z"
+        fill="url(#flame)"/>
+  <path d="M396 100 Q320 78 240 80 Q170 84 120 100 Q180 116 240 120 Q320 122 396 100 Z" fill="#fff7d6" opacity="0.85"/>
+  <g fill="#ffb627" opacity="0.9"><circle cx="40" cy="40" r="8"/><circle cx="20" cy="160" r="6"/><circle cx="110" cy="188" r="5"/></g>""")
+
+
+def hero(frame):
+    """The hero, 80 x 128: frames idle, walk1..walk4 and air. Faces right."""
+    legs = {
+        "idle": ((0, 0), (0, 0)),
+        "walk1": ((-10, 0), (10, -4)),
+        "walk2": ((-4, -4), (4, 0)),
+        "walk3": ((10, -4), (-10, 0)),
+        "walk4": ((4, 0), (-4, -4)),
+        "air": ((-8, -12), (10, -6)),
+    }[frame]
+    bob = {"walk2": -2, "walk4": -2, "air": -4}.get(frame, 0)
+    arm = "M30 70 Q22 84 26 94" if frame != "air" else "M30 68 Q14 60 12 48"
+    leg_paths = ""
+    for (dx, lift), x in zip(legs, (32, 48)):
+        leg_paths += (f'<path d="M{x} 96 L{x + dx} {118 + lift}" stroke="#2e3a59" stroke-width="11" stroke-linecap="round"/>'
+                      f'<ellipse cx="{x + dx + 3}" cy="{121 + lift}" rx="9" ry="5" fill="#4a3b33"/>')
+    return svg(80, 128, f"""
+  <ellipse cx="40" cy="125" rx="22" ry="3" fill="{INK}" opacity="0.3"/>
+  {leg_paths}
+  <g transform="translate(0 {bob})">
+    <path d="M22 64 Q40 56 58 64 L60 100 H20 Z" fill="#2a9d8f" stroke="{INK}" stroke-width="3"/>
+    <path d="M20 86 H60" stroke="{GOLD}" stroke-width="5"/>
+    <path d="{arm}" stroke="#f2c7a0" stroke-width="8" stroke-linecap="round" fill="none"/>
+    <circle cx="42" cy="38" r="22" fill="#f2c7a0" stroke="{INK}" stroke-width="3"/>
+    <path d="M18 34 Q22 12 44 12 Q66 12 66 34 Q56 24 44 26 Q30 26 18 34 Z" fill="#5a3a22"/>
+    <path d="M20 30 Q10 40 14 50" stroke="#e63946" stroke-width="6" stroke-linecap="round" fill="none"/>
+    <path d="M18 28 H66" stroke="#e63946" stroke-width="6" stroke-linecap="round"/>
+    <circle cx="52" cy="38" r="3.5" fill="{INK}"/>
+    <path d="M48 49 Q54 52 58 47" stroke="{INK}" stroke-width="2.5" fill="none" stroke-linecap="round"/>
+  </g>""")
+
+
+# --- the sword -----------------------------------------------------------------------------
+
+def sword_form(n):
+    """Form n: a blade of 0.9 units at form 1, 1.1 times that more per form, at 128 px a unit,
+    over a hilt of 40 px. The hinge end is the bottom."""
+    blade = round(0.9 * ((n - 1) * 1.1 + 1) * 128)
+    w = 40
+    h = blade + 44
+    colours = [(STEEL, STEEL_DARK), ("#e0f0ff", "#4a6fa5"), ("#d8f3dc", "#2d6a4f"), ("#ffe5ec", "#9d0208"), ("#fff3b0", GOLD_DARK)]
+    fill, edge = colours[n - 1]
+    gems = "".join(f'<circle cx="20" cy="{h - 44 - i * (blade / (n + 1)):.0f}" r="3" fill="{edge}" opacity="0.7"/>'
+                   for i in range(1, n))
+    return svg(w, h, f"""
+  <path d="M20 2 L31 18 L31 {h - 44} L9 {h - 44} L9 18 Z" fill="{fill}" stroke="{edge}" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M20 8 L20 {h - 48}" stroke="#ffffff" stroke-width="2.5" opacity="0.85"/>
+  {gems}
+  <rect x="1" y="{h - 44}" width="38" height="10" rx="5" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="2.5"/>
+  <rect x="15" y="{h - 34}" width="10" height="24" rx="4" fill="#6b3e26"/>
+  <circle cx="20" cy="{h - 7}" r="6" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="2.5"/>""")
+
+
+def hit_spark():
+    rays = "".join(
+        f'<path d="M32 32 L{32 + 28 * math.cos(a):.1f} {32 + 28 * math.sin(a):.1f}" stroke="#fff3b0" stroke-width="5" stroke-linecap="round"/>'
+        for a in [i * math.pi / 4 for i in range(8)])
+    return svg(64, 64, f"""{rays}
+  <circle cx="32" cy="32" r="12" fill="#ffffff"/>
+  <circle cx="32" cy="32" r="18" fill="{GOLD}" opacity="0.4"/>""")
+
+
+# --- the background ------------------------------------------------------------------------
+
+def bg_sky():
+    return svg(1280, 720, f"""
+  <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#4a90d9"/><stop offset="0.6" stop-color="#9fd4f5"/><stop offset="1" stop-color="#ffe8b8"/>
+  </linearGradient></defs>
+  <rect width="1280" height="720" fill="url(#sky)"/>
+  <circle cx="1040" cy="170" r="110" fill="#fff3c4" opacity="0.35"/>
+  <circle cx="1040" cy="170" r="70" fill="{GOLD}"/>
+  <g fill="#ffffff" opacity="0.85">
+    <ellipse cx="200" cy="120" rx="90" ry="26"/><ellipse cx="255" cy="102" rx="56" ry="28"/>
+    <ellipse cx="640" cy="200" rx="80" ry="22"/><ellipse cx="680" cy="186" rx="46" ry="22"/>
+  </g>""")
+
+
+def bg_mountains():
+    return svg(1280, 400, f"""
+  <path d="M0 400 L0 250 L120 140 L220 210 L360 80 L500 220 L620 150 L760 260 L900 110 L1040 230 L1160 160 L1280 220 L1280 400 Z" fill="#7b93b8"/>
+  <g fill="#eef4fb"><path d="M360 80 L398 118 L372 112 L352 128 L330 110 Z"/><path d="M900 110 L940 150 L912 144 L892 160 L868 140 Z"/></g>
+  <path d="M0 400 L0 320 Q180 240 360 300 T720 290 T1080 280 T1280 300 L1280 400 Z" fill="#6aa37a"/>""")
+
+
+def bg_hills():
+    trees = "".join(f'<path d="M{x} 260 L{x + 26} 170 L{x + 52} 260 Z"/>' for x in (60, 140, 470, 820, 900, 1180))
+    return svg(1280, 320, f"""
+  <path d="M0 320 L0 230 Q160 150 340 210 T700 200 T1060 190 T1280 210 L1280 320 Z" fill="#4f9a4a"/>
+  <g fill="#2c5f2d">{trees}</g>
+  <path d="M0 320 L0 280 Q220 240 460 270 T900 262 T1280 250 L1280 320 Z" fill="#3d7f3a"/>""")
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("dirt", dirt())
+    write("grass", grass())
+    write("slope", slope())
+    write("flag", flag(False))
+    write("flag_reached", flag(True))
+    write("bubble", bubble())
+    write("cave", cave())
+    write("anvil", anvil())
+    write("blacksmith", blacksmith())
+    for state in EYES:
+        write(f"dragon_eye{state}", dragon_eye(state))
+    write("fire", fire())
+    for frame in ("idle", "walk1", "walk2", "walk3", "walk4", "air"):
+        write(f"hero_{frame}", hero(frame))
+    for n in range(1, 6):
+        write(f"sword_{n}", sword_form(n))
+    write("hit_spark", hit_spark())
+    write("bg_sky", bg_sky())
+    write("bg_mountains", bg_mountains())
+    write("bg_hills", bg_hills())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,213 @@
+#include "scenes/SwordStripBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "scenes/SwordStripLayout.h"
+#include "sword/BlackSmith.h"
+#include "sword/CheckPointItem.h"
+#include "sword/Dragon.h"
+#include "sword/DragonTrigger.h"
+#include "sword/LookAtPlayer.h"
+#include "sword/StageMgr.h"
+#include "sword/SwordTrigger.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kWallTag = "Wall";
+constexpr float kGroundFriction = 0.8f;
+constexpr float kGrassDepth = 0.3f;
+// Sorting: the far background, the course, the characters, their effects.
+constexpr int kOrderGround = 0;
+constexpr int kOrderProps = 5;
+constexpr int kOrderCharacters = 10;
+constexpr int kOrderEffects = 15;
+constexpr int kOrderBubbles = 20;
+// Checkpoints hold the place a character is put at: its centre, half a body above the ground.
+constexpr float kStandHeight = 0.6f;
+
+eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, float pixelsPerUnit, int order) {
+    auto& r = o.addComponent<eng::SpriteRenderer>();
+    r.sprite = eng::resources().loadSprite(path);
+    r.pixelsPerUnit = pixelsPerUnit;
+    r.sortingOrder = order;
+    return r;
+}
+
+// A child showing a sprite of `size` world units centred at `center`; sprites are drawn
+// 128 pixels to the unit unless said otherwise.
+eng::GameObject& spriteChild(eng::GameObject& parent, const std::string& name, const std::string& path,
+                             eng::Vec3 center, eng::Vec2 scale, int order, float ppu = 128.0f) {
+    eng::GameObject& o = eng::createObject(name, &parent);
+    o.transform().setLocalPosition(center);
+    o.transform().setLocalScale({scale.x, scale.y, 1});
+    sprite(o, path, ppu, order);
+    return o;
+}
+
+void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground) {
+    int n = 0;
+    for (const SwordGround& g : ground) {
+        eng::GameObject& piece = eng::createObject("Ground" + std::to_string(++n), &parent);
+        piece.setTag(kWallTag);
+        const float width = g.x1 - g.x0;
+        const float low = std::min(g.top0, g.top1);
+        if (g.top0 == g.top1) {
+            piece.transform().setLocalPosition({0.5f * (g.x0 + g.x1), 0.5f * (kSwordGroundBottom + g.top0), 0});
+            auto& box = piece.addComponent<eng::BoxCollider2D>();
+            box.setSize({width, g.top0 - kSwordGroundBottom});
+            box.setFriction(kGroundFriction);
+            const float h = g.top0 - kSwordGroundBottom;
+            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0, -0.5f * kGrassDepth, 0}, {width, h - kGrassDepth}, kOrderGround);
+            spriteChild(piece, "Grass", "sprites/sword/grass", {0, 0.5f * h - 0.5f * kGrassDepth, 0},
+                        {width, kGrassDepth * 4}, kOrderGround + 1);
+        } else {
+            piece.transform().setLocalPosition({g.x0, 0, 0});
+            auto& poly = piece.addComponent<eng::PolygonCollider2D>();
+            poly.setPoints({{0, kSwordGroundBottom}, {width, kSwordGroundBottom}, {width, g.top1}, {0, g.top0}});
+            poly.setFriction(kGroundFriction);
+            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0.5f * width, 0.5f * (kSwordGroundBottom + low), 0},
+                        {width, low - kSwordGroundBottom}, kOrderGround);
+            // The slope's sprite rises to the left; a rising slope is its mirror image.
+            eng::GameObject& slope = spriteChild(piece, "Slope", "sprites/sword/slope",
+                                                 {0.5f * width, 0.5f * (g.top0 + g.top1), 0},
+                                                 {width, std::fabs(g.top1 - g.top0)}, kOrderGround + 1);
+            slope.getComponent<eng::SpriteRenderer>()->flipX = g.top1 > g.top0;
+        }
+    }
+}
+
+eng::BoxCollider2D& triggerBox(eng::GameObject& o, float width, float height) {
+    auto& box = o.addComponent<eng::BoxCollider2D>();
+    box.setTrigger(true);
+    box.setSize({width, height});
+    return box;
+}
+
+R57::CheckPointItem& buildCheckpoint(eng::GameObject& block, const std::string& name, eng::Vec3 at, bool isStart) {
+    eng::GameObject& o = eng::createObject(name, &block);
+    o.transform().setLocalPosition(at);
+    // From the ground up to well above a standing character.
+    triggerBox(o, 1.2f, 3.0f).setOffset({0, 0.9f});
+    spriteChild(o, "Flag", "sprites/sword/flag", {0.15f, 0.4f, 0}, {1, 1}, kOrderProps);
+    eng::GameObject& mark = spriteChild(o, "Reached", "sprites/sword/flag_reached", {0.15f, 0.4f, 0}, {1, 1}, kOrderProps + 1);
+    auto& item = o.addComponent<R57::CheckPointItem>();
+    item.isStart = isStart;
+    item.particle = &mark;
+    mark.setActive(false);
+    return item;
+}
+
+// A speech bubble above a character: the bubble object and its line.
+eng::Text& buildBubble(eng::GameObject& owner, eng::Vec3 at, eng::GameObject*& bubbleOut) {
+    eng::GameObject& bubble = spriteChild(owner, "Bubble", "sprites/sword/bubble", at, {1, 1}, kOrderBubbles);
+    eng::GameObject& line = eng::createObject("Text", &bubble);
+    line.transform().setLocalPosition({0, 0.12f, 0});
+    auto& text = line.addComponent<eng::Text>();
+    text.worldSpace = true;
+    text.fontSize = 34;
+    text.color = {0.2f, 0.14f, 0.1f, 1};
+    bubble.setActive(false);
+    bubbleOut = &bubble;
+    return text;
+}
+
+R57::BlackSmith& buildBlackSmith(eng::GameObject& block) {
+    eng::GameObject& o = eng::createObject("BlackSmith", &block);
+    o.transform().setLocalPosition({kSwordBlackSmithX, 0, 0});
+    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.9f, 0}, {1, 1}, kOrderCharacters);
+    spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kOrderProps);
+    auto& look = o.addComponent<R57::LookAtPlayer>();
+    look.renderer = body.getComponent<eng::SpriteRenderer>();
+    eng::GameObject* bubble = nullptr;
+    eng::Text& text = buildBubble(o, {1.6f, 3.0f, 0}, bubble);
+    auto& smith = o.addComponent<R57::BlackSmith>();
+    smith.obj_Dialog = bubble;
+    smith.text_Dialog = &text;
+    return smith;
+}
+
+constexpr int kDragonEyes = 4;  // asleep, awake, surprised, angry
+
+R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& layout) {
+    eng::GameObject& o = eng::createObject("Dragon", &room);
+    o.transform().setLocalPosition({layout.dragonX, 0, 0});
+    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/dragon_eye1", {0, 2.56f, 0}, {1, 1}, kOrderCharacters, 100);
+    eng::GameObject& fire = spriteChild(o, "Fire", "sprites/sword/fire", {-4.3f, 2.55f, 0}, {1, 1}, kOrderEffects, 100);
+    eng::GameObject* bubble = nullptr;
+    eng::Text& text = buildBubble(o, {-3.2f, 6.2f, 0}, bubble);
+    auto& dragon = o.addComponent<R57::Dragon>();
+    for (int i = 0; i < kDragonEyes; ++i)
+        dragon.dragon_Sprites.push_back(eng::resources().loadSprite("sprites/sword/dragon_eye" + std::to_string(i)));
+    dragon.dragon_Renderer = body.getComponent<eng::SpriteRenderer>();
+    dragon.dragon_Fire = &fire;
+    dragon.dragon_Dialog = bubble;
+    dragon.dialog = &text;
+    return dragon;
+}
+
+eng::GameObject& buildDragonRoom(eng::GameObject* parent, R57::Dragon*& dragonOut) {
+    const SwordDragonRoomLayout layout = makeSwordDragonRoom();
+    eng::GameObject& room = eng::createObject("DragonRoom", parent);
+    buildGround(room, layout.ground);
+    spriteChild(room, "Cave", "sprites/sword/cave", {12.0f, 5.0f, 0}, {1, 1}, kOrderGround - 1, 64);
+    R57::Dragon& dragon = buildDragon(room, layout);
+
+    eng::GameObject& greeting = eng::createObject(layout.greeting.name, &room);
+    greeting.transform().setLocalPosition({layout.greeting.x, layout.greeting.y, 0});
+    triggerBox(greeting, layout.greeting.width, layout.greeting.height);
+    greeting.addComponent<R57::DragonTrigger>();
+
+    for (const SwordTriggerLayout& t : layout.triggers) {
+        eng::GameObject& o = eng::createObject(t.area.name, &room);
+        o.transform().setLocalPosition({t.area.x, t.area.y, 0});
+        triggerBox(o, t.area.width, t.area.height);
+        auto& trigger = o.addComponent<R57::SwordTrigger>();
+        trigger.eyeScale = t.eyeScale;
+        trigger.dialog = t.dialog;
+        dragon.triggers.push_back(&trigger);
+    }
+    dragonOut = &dragon;
+    return room;
+}
+
+}  // namespace
+
+SwordStrip buildSwordStrip(eng::GameObject* parent) {
+    SwordStrip strip;
+    eng::GameObject& manager = eng::createObject("StageMgr", parent);
+    auto& stageMgr = manager.addComponent<R57::StageMgr>();
+    strip.stageMgr = &stageMgr;
+
+    int blockIndex = 0;
+    for (const SwordBlockLayout& layout : makeSwordBlocks()) {
+        eng::GameObject& block = eng::createObject(layout.name, parent);
+        block.transform().setPosition({kSwordBlockWidth * static_cast<float>(blockIndex), 0, 0});
+        buildGround(block, layout.ground);
+        int n = 0;
+        for (const SwordCheckpoint& c : layout.checkpoints) {
+            const eng::Vec3 at{c.x, swordGroundTop(layout.ground, c.x) + kStandHeight, 0};
+            R57::CheckPointItem& item =
+                buildCheckpoint(block, "CheckPoint" + std::to_string(blockIndex + 1) + "_" + std::to_string(++n), at, c.isStart);
+            strip.checkPoints.push_back(&item);
+            stageMgr.checkPoints.push_back(&item);
+        }
+        if (blockIndex == 0) strip.blackSmith = &buildBlackSmith(block);
+        strip.blocks.push_back(&block);
+        stageMgr.stages.push_back(&block);
+        ++blockIndex;
+    }
+    strip.dragonRoom = &buildDragonRoom(parent, strip.dragon);
+    stageMgr.DragonRoom = strip.dragonRoom;
+    return strip;
+}
+
+}  // namespace scenes
