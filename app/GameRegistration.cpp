@@ -10,6 +10,7 @@
 #include "rewards/RewardRegistration.h"
 #include "scenes/SceneRegistration.h"
 #include "shared/SharedRegistration.h"
+#include "sword/SwordRegistration.h"
 
 void registerGameClasses() {
     static bool done = false;
@@ -19,6 +20,7 @@ void registerGameClasses() {
     registerSharedClasses();
     registerRewardClasses();
     registerJeepClasses();
+    registerSwordClasses();
 }
 
 void registerGeneratedGameScenes(eng::Engine& engine) { registerGeneratedScenes(engine.scenes()); }

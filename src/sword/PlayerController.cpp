@@ -1,0 +1,101 @@
+#include "sword/PlayerController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "shared/SingleInstance.h"
+#include "sword/BlackSmith.h"
+#include "sword/CheckPointItem.h"
+#include "sword/ControlUI.h"
+#include "sword/Dragon.h"
+#include "sword/MainUI.h"
+#include "sword/PlayerActor.h"
+#include "sword/StageMgr.h"
+#include "sword/Sword.h"
+#include "sword/TransitionItem.h"
+
+namespace R57 {
+
+namespace {
+
+eng::Vec3 positionOf(const CheckPointItem* c) { return c ? c->Position() : eng::Vec3{}; }
+
+bool endSequenceRuns() { return StageMgr::Instance && StageMgr::Instance->stage_Completed; }
+
+}  // namespace
+
+void PlayerController::awake() { claimSingleInstance(Instance, *this); }
+
+void PlayerController::setUseControl(bool on) {
+    useControl_ = on;
+    if (MainUI* ui = MainUI::Instance.get(); ui && ui->controls) ui->controls->setActive(on);
+}
+
+void PlayerController::update() {
+    if (useControl_) UpdateControls();
+}
+
+void PlayerController::UpdateControls() {
+    PlayerActor* p = player.get();
+    if (!p) return;
+    const ControlUI* c = control.get();
+    const bool moveLeft = c && c->MoveLeft, moveRight = c && c->MoveRight;
+    const bool swordLeft = c && c->SwordLeft, swordRight = c && c->SwordRight;
+    float direction = moveLeft ? -1.0f : 0.0f;
+    if (moveRight) direction += 1.0f;
+    p->Move(direction);
+    float speed = swordLeft ? -sword_Torque : 0.0f;
+    if (swordRight) speed += sword_Torque;
+    if (Sword* s = sword.get()) s->SetMotorSpeed(speed);
+}
+
+void PlayerController::SetCheckPoint(CheckPointItem* item) {
+    if (item && item != checkPoint_Curr.get()) checkPoint_Curr = item;
+}
+
+void PlayerController::RespawnPlayer() {
+    setUseControl(true);
+    if (PlayerActor* p = player.get()) p->Init(positionOf(checkPoint_Start.get()));
+    if (Dragon::Instance) Dragon::Instance->Hide_Dialog();
+}
+
+void PlayerController::ResetPlayer(bool newGame) {
+    checkPoint_Curr = nullptr;
+    if (Sword* s = sword.get()) s->Reset(newGame);
+    if (PlayerActor* p = player.get()) p->Reset(positionOf(checkPoint_Start.get()));
+    if (BlackSmith::Instance) BlackSmith::Instance->Show_Dialog(std::string(kBlackSmithGreeting));
+}
+
+void PlayerController::ReturnToCheckPoint() {
+    if (endSequenceRuns()) return;
+    moveUnderTransition(true, {});
+}
+
+void PlayerController::GoToCheckPoint(eng::Vec3 pos) {
+    if (endSequenceRuns()) return;
+    moveUnderTransition(false, pos);
+}
+
+void PlayerController::moveUnderTransition(bool toCheckPoint, eng::Vec3 pos) {
+    setUseControl(false);
+    eng::Ref<PlayerController> self(this);
+    // The checkpoint is read at the middle, with the screen covered.
+    auto middle = [self, toCheckPoint, pos] {
+        if (!self) return;
+        const eng::Vec3 target = toCheckPoint ? positionOf(self->checkPoint_Curr ? self->checkPoint_Curr.get()
+                                                                                 : self->checkPoint_Start.get())
+                                              : pos;
+        if (PlayerActor* p = self->player.get()) p->transform().setPosition(target);
+        if (Sword* s = self->sword.get()) s->transform().setLocalRotation(eng::Quat::identity());
+    };
+    auto end = [self] {
+        if (self) self->setUseControl(true);
+    };
+    if (MainUI* ui = MainUI::Instance.get(); ui && ui->transition) {
+        ui->transition->Show(middle, end);
+        return;
+    }
+    middle();
+    end();
+}
+
+}  // namespace R57

@@ -1,0 +1,55 @@
+#pragma once
+// Where input becomes motion: every frame while control is on it reads the four control flags,
+// walks the character and drives the sword's motor. Keeps the checkpoints to return to and
+// moves the character under a fade. One per scene: a second one removes its own object.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace R57 {
+
+class PlayerActor;
+class Sword;
+class ControlUI;
+class CheckPointItem;
+
+class PlayerController : public eng::Behaviour {
+public:
+    static inline eng::Ref<PlayerController> Instance;
+    static constexpr const char* kBlackSmithGreeting = "洞穴在前方等你";
+
+    eng::Ref<PlayerActor> player;
+    eng::Ref<Sword> sword;
+    eng::Ref<ControlUI> control;
+    float move_Speed = 10;     // walking speed, units per second
+    float sword_Torque = 500;  // motor speed while a sword button is held, degrees per second
+    eng::Ref<CheckPointItem> checkPoint_Start;
+    eng::Ref<CheckPointItem> checkPoint_Curr;
+
+    bool getUseControl() const { return useControl_; }
+    // Also shows (true) or hides (false) the on-screen controls.
+    void setUseControl(bool on);
+
+    void awake() override;
+    void update() override;
+
+    void SetCheckPoint(CheckPointItem* item);
+    // Control on, the character alive and dynamic at the start, the dragon's bubble hidden.
+    void RespawnPlayer();
+    // The checkpoint forgotten, the sword at rest (its first form for a new game), the
+    // character parked at the start, and the blacksmith's greeting.
+    void ResetPlayer(bool newGame);
+    // Under a fade, back to the last checkpoint (the start when none); refused while an end
+    // sequence runs.
+    void ReturnToCheckPoint();
+    // Under a fade, to `pos`; refused while an end sequence runs.
+    void GoToCheckPoint(eng::Vec3 pos);
+
+private:
+    void UpdateControls();
+    void moveUnderTransition(bool toCheckPoint, eng::Vec3 pos);
+    bool useControl_ = false;
+};
+
+}  // namespace R57
