@@ -14,6 +14,7 @@
 #include "engine/host/JavaHost.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/SceneManager.h"
@@ -267,6 +268,7 @@ private:
             case Verb::LogClear:
                 e.log().clearLines();
                 if (host_) host_->clearCalls();
+                for (eng::AudioSource* s : e.world().findObjectsOfType<eng::AudioSource>(true)) s->forgetOneShots();
                 return;
             case Verb::Dump:
                 if (c.has(0)) dumpObject(resolveObject(e.world(), c.arg(0)), out_);
@@ -390,11 +392,21 @@ private:
         const eng::Quat rotation = target.transform().rotation();
         o.transform().setPosition(position);
         o.transform().setRotation(rotation);
-        // The body follows its moved transform; what it carried from before would fling it on.
+        // The bodies follow their moved transforms; what they carried from before would fling
+        // them on.
+        stopBodies(o);
+    }
+
+    static void stopBodies(eng::GameObject& o) {
         for (eng::Rigidbody* body : o.getComponents<eng::Rigidbody>()) {
             body->setVelocity(eng::Vec3::zero());
             body->setAngularVelocity(eng::Vec3::zero());
         }
+        for (eng::Rigidbody2D* body : o.getComponents<eng::Rigidbody2D>()) {
+            body->setVelocity({0, 0});
+            body->setAngularVelocity(0);
+        }
+        for (eng::Transform* child : o.transform().children()) stopBodies(child->gameObject());
     }
 
     void prefSet(const Command& c) {
@@ -531,10 +543,15 @@ private:
                 const std::vector<eng::AudioSource*> sources = o.getComponents<eng::AudioSource>();
                 if (sources.empty()) throw ScenarioError("\"" + c.arg(0) + "\" has no AudioSource");
                 std::string playing;
+                const auto named = [&c](const eng::ClipRef& clip) { return clip->name == c.arg(1) || clip->path == c.arg(1); };
                 for (eng::AudioSource* s : sources) {
+                    for (const eng::ClipRef& shot : s->oneShotsStarted()) {
+                        if (named(shot)) return;
+                        playing += (playing.empty() ? "" : ", ") + shot->name + " (one-shot)";
+                    }
                     const eng::ClipRef clip = s->playingClip();
                     if (!clip) continue;
-                    if (clip->name == c.arg(1) || clip->path == c.arg(1)) return;
+                    if (named(clip)) return;
                     playing += (playing.empty() ? "" : ", ") + clip->name;
                 }
                 throw ExpectationFailure(c.arg(0) + " playing " + c.arg(1),

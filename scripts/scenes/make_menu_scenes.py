@@ -272,17 +272,106 @@ def level_selection(mode):
     ])
 
 
-def mini_game_placeholder():
+def hold_button(name, icon, control, x, y, size=150, anchor=(0.5, 0.5)):
+    """A pad held down to act: true to the control flag on press, false on release."""
+    o = {"name": name,
+         "components": [rect(x, y, size, size, anchor=anchor),
+                        {"type": "Image", "sprite": "sprites/ui/touch_pad", "color": WHITE},
+                        {"type": "Button",
+                         "onPress": [call("ControlUI", "ControlUI." + control, True)],
+                         "onRelease": [call("ControlUI", "ControlUI." + control, False)]}],
+         "children": [decor("Icon", "sprites/icons/" + icon, 0, 4, size * 0.7, size * 0.7)]}
+    return o
+
+
+def icon_button(name, icon, calls, x, y, size=96, anchor=(0.5, 0.5)):
+    """A round button with a picture and no words."""
+    return {"name": name,
+            "components": [rect(x, y, size, size, anchor=anchor), {"type": "Image", "sprite": ROUND, "color": WHITE},
+                           {"type": "Button", "onClick": calls}],
+            "children": [decor("Icon", "sprites/icons/" + icon, 0, 3, size * 0.56, size * 0.56, DARK)]}
+
+
+def sword_main():
+    """The sword game's screen, over the stage content that loads on top of it."""
+    ui = "Canvas"
+    clicked = lambda name: [call(ui, "MainUI.Button_Clicked", name)]
+    popup = dict(stretch=False, w=640, h=420, sprite=PANEL)
     write("Main", [
-        canvas([
-            panel("Placeholder", [
-                decor("Frame", PANEL_PLAIN, 0, 0, 1000, 380),
-                text("Text", "sword.soon", 0, 60, 900, 80, 38, GOLD),
-                button("BackButton", "common.back", [call("Back", "SceneLoader.LoadScene", "KVRT_MainMenu")], 0, -90, 300, 90,
-                       icon="home", size=32),
-            ], sprite=BACKGROUND),
-        ]),
-        {"name": "Back", "components": [{"type": "SceneLoader"}]},
+        bridge(),
+        {"name": "MainMgr", "components": [{"type": "MainMgr", "mainUI": ui}]},
+        {"name": "SoundMgr",
+         "components": [{"type": "SoundMgr", "clips": ["sounds/sword/Bgm", "sounds/sword/Click", "sounds/sword/SwordHit"],
+                         "source_Bgm": "SoundMgr/Bgm", "source_Sfx": "SoundMgr/Sfx"}],
+         "children": [{"name": "Bgm", "components": [{"type": "AudioSource", "loop": True, "volume": 0.6}]},
+                      {"name": "Sfx", "components": [{"type": "AudioSource"}]}]},
+        {"name": "ControlUI", "components": [{"type": "ControlUI"}]},
+        {"name": "Tutorial", "components": [{"type": "TutorialItem", "tutorial": ui + "/MenuView/Hint"}]},
+        {"name": ui,
+         "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, rect(stretch=True),
+                        {"type": "MainUI",
+                         "views": [ui + "/MenuView", ui + "/GameView"],
+                         "popups": [ui + "/PausedPopup", ui + "/ResultPopup", ui + "/TransferPopup"],
+                         "controls": ui + "/GameView/Controls",
+                         "transition": ui + "/Transition",
+                         "text_Length": ui + "/GameView/FormPlate/Number"}],
+         "children": [
+             # The course shows through the menu: only the title, the start and the way home.
+             panel("MenuView", [
+                 decor("Logo", BANNER, 0, 200, 900, 170),
+                 text("Title", "sword.title", 0, 204, 800, 104, 66, GOLD),
+                 decor("HintPlate", PANEL_PLAIN, 0, 70, 860, 84),
+                 text("Hint", "sword.hint", 0, 72, 820, 70, 28, WHITE),
+                 button("StartButton", "sword.start", clicked("Start"), 0, -80, 380, 114, sprite=GO, icon="play", size=42),
+                 button("HomeButton", "common.home", [call(ui, "MainUI.Play_Sound"), call(ui, "MainUI.ReturnHome")],
+                        0, -215, 260, 80, sprite=MINOR, icon="home", size=28),
+             ], color=[0.02, 0.04, 0.08, 0.25]),
+             panel("GameView", [
+                 icon_button("HomeButton", "home", clicked("Home"), 70, -60, anchor=(0, 1)),
+                 icon_button("PauseButton", "pause", [call(ui, "MainUI.Play_Sound"), call("ControlUI", "ControlUI.ResetControls"),
+                                                      call(ui, "MainUI.Show_Popup", 0), call(ui, "MainUI.Change_State", 5)],
+                             180, -60, anchor=(0, 1)),
+                 {"name": "FormPlate",
+                  "components": [rect(0, -58, 240, 84, anchor=(0.5, 1)), {"type": "Image", "sprite": "sprites/ui/timer_plate", "color": WHITE}],
+                  "children": [text("Label", "sword.form", -40, 0, 120, 60, 30, GOLD), literal("Number", "1", 60, 0, 80, 64, 42, WHITE)]},
+                 {"name": "ResetButton",
+                  "components": [rect(-300, -60, 220, 84, anchor=(1, 1)), {"type": "Image", "sprite": MAIN, "color": WHITE},
+                                 {"type": "Button", "onClick": clicked("Reset")}],
+                  "children": [decor("Icon", "sprites/icons/restart", -72, 3, 46, 46, DARK),
+                               text("Label", "sword.checkpoint", 24, 2, 150, 70, 26, DARK)]},
+                 {"name": "TransferButton",
+                  "components": [rect(-90, -60, 180, 84, anchor=(1, 1)), {"type": "Image", "sprite": GO, "color": WHITE},
+                                 {"type": "Button", "onClick": clicked("Transfer")}],
+                  "children": [decor("Icon", "sprites/icons/video", -52, 3, 46, 46, DARK),
+                               text("Label", "sword.transfer", 22, 2, 110, 70, 28, DARK)]},
+                 {"name": "Controls", "active": False, "components": [rect(stretch=True)],
+                  "children": [hold_button("MoveLeftButton", "arrow_left", "MoveLeft_Pressed", 110, 110, anchor=(0, 0)),
+                               hold_button("MoveRightButton", "arrow_right", "MoveRight_Pressed", 290, 110, anchor=(0, 0)),
+                               hold_button("SwordLeftButton", "swing_ccw", "SwordLeft_Pressed", -290, 110, anchor=(1, 0)),
+                               hold_button("SwordRightButton", "swing_cw", "SwordRight_Pressed", -110, 110, anchor=(1, 0))]},
+             ], active=False, color=[0, 0, 0, 0]),
+             panel("PausedPopup", [panel("Dialog", [
+                 text("Title", "sword.paused", 0, 140, 560, 70, 44, GOLD),
+                 button("ResumeButton", "sword.resume", [call(ui, "MainUI.Play_Sound"), call(ui, "MainUI.Show_Popup", 3),
+                                                          call(ui, "MainUI.Change_State", 2)], 0, 10, 320, 96, sprite=GO,
+                        icon="play", size=34),
+                 button("HomeButton", "common.home", clicked("Home"), 0, -120, 260, 80, sprite=MINOR, icon="home", size=28),
+             ], **popup)], active=False, color=DIM),
+             panel("ResultPopup", [panel("Dialog", [
+                 text("Title", "sword.result", 0, 140, 580, 76, 48, GOLD),
+                 text("Message", "sword.result.message", 0, 60, 560, 56, 28, WHITE),
+                 button("NewGameButton", "sword.newgame", clicked("NewGame"), 0, -45, 330, 96, sprite=GO, icon="restart", size=32),
+                 button("HomeButton", "common.home", clicked("Home"), 0, -150, 260, 80, sprite=MINOR, icon="home", size=28),
+             ], **popup)], active=False, color=DIM),
+             panel("TransferPopup", [panel("Dialog", [
+                 text("Title", "sword.transfer.title", 0, 140, 560, 70, 44, GOLD),
+                 text("Message", "sword.transfer.message", 0, 55, 560, 90, 28, WHITE),
+                 button("RewardButton", "common.watch", clicked("TransferReward"), 0, -55, 320, 92, sprite=GO, icon="video", size=32),
+                 button("CancelButton", "common.cancel", clicked("TransferCancel"), 0, -155, 220, 70, sprite=MINOR, size=26),
+             ], **popup)], active=False, color=DIM),
+             {"name": "Transition", "components": [rect(stretch=True), {"type": "Image", "color": [0.03, 0.03, 0.06, 1]},
+                                                   {"type": "TransitionItem", "mask": ui + "/Transition"}]},
+         ]},
     ])
 
 
@@ -349,4 +438,4 @@ if __name__ == "__main__":
     vehicle_selection()
     level_selection(1)
     level_selection(2)
-    mini_game_placeholder()
+    sword_main()

@@ -1,5 +1,9 @@
 #include "scenes/SceneRegistration.h"
 
 #include "scenes/JeepGameplayScene.h"
+#include "scenes/SwordStageScene.h"
 
-void registerGeneratedScenes(eng::SceneManager& scenes) { registerJeepGameplayScenes(scenes); }
+void registerGeneratedScenes(eng::SceneManager& scenes) {
+    registerJeepGameplayScenes(scenes);
+    registerSwordStageScene(scenes);
+}

@@ -31,6 +31,10 @@ void AudioSource::playOneShot(const ClipRef& oneShot, float volumeScale) {
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [&](int v) { return !b.playing(v); }),
                     oneShots_.end());
     if (int v = b.play(*oneShot, volume * volumeScale, false)) oneShots_.push_back(v);
+    // Heard or not (a silent device plays nothing), it was asked for.
+    constexpr std::size_t kKept = 32;
+    if (oneShotsStarted_.size() == kKept) oneShotsStarted_.erase(oneShotsStarted_.begin());
+    oneShotsStarted_.push_back(oneShot);
 }
 
 bool AudioSource::isPlaying() const {

@@ -22,6 +22,9 @@ public:
     bool isPlaying() const;
     // The clip that plays now on the main voice, or null.
     ClipRef playingClip() const { return isPlaying() ? playingClip_ : nullptr; }
+    // The one-shots started since forgetOneShots(), oldest first; only the latest few are kept.
+    const std::vector<ClipRef>& oneShotsStarted() const { return oneShotsStarted_; }
+    void forgetOneShots() { oneShotsStarted_.clear(); }
 
     void awake() override;
     void onDisable() override { stop(); }
@@ -31,6 +34,7 @@ private:
     int voice_ = 0;
     ClipRef playingClip_;
     std::vector<int> oneShots_;
+    std::vector<ClipRef> oneShotsStarted_;
 };
 
 }  // namespace eng

@@ -1,0 +1,188 @@
+#include "scenes/SwordStageScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteAnimState.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/SwordStripBuilder.h"
+#include "sword/CameraController.h"
+#include "sword/CameraStageBounds.h"
+#include "sword/CheckPointItem.h"
+#include "sword/ControlUI.h"
+#include "sword/PlayerActor.h"
+#include "sword/PlayerController.h"
+#include "sword/PlayerTrigger.h"
+#include "sword/Sword.h"
+
+namespace {
+
+// The character and its sword, in world units, kilograms and seconds. Gravity is twice the
+// world's (about 20): at 9.81 a body one unit tall walking 10 units a second floats. The
+// character has no friction, so that a wall it walks into does not hold it, and does not
+// turn, so that the motor turns the sword and not the character; light enough for the motor's
+// torque limit to lift it with the longest blade.
+constexpr float kGravityScale = 2.04f;
+constexpr float kCharacterMass = 1.0f;
+constexpr eng::Vec2 kCharacterSize{0.6f, 1.0f};
+constexpr float kHingeHeight = 0.15f;  // above the character's centre
+constexpr float kSwordMass = 0.25f;     // the first form's
+constexpr float kBladeLength = 0.9f;    // the first form's
+constexpr float kBladeWidth = 0.12f;
+constexpr float kBladeFriction = 0.4f;
+constexpr int kForms = 5;
+constexpr int kOrderCharacter = 10;
+constexpr int kOrderSword = 11;
+constexpr int kOrderSpark = 15;
+constexpr float kArtPixelsPerUnit = 128.0f;
+constexpr float kCameraHalfHeight = 6.0f;
+
+eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
+    auto& r = o.addComponent<eng::SpriteRenderer>();
+    r.sprite = eng::resources().loadSprite(path);
+    r.pixelsPerUnit = kArtPixelsPerUnit;
+    r.sortingOrder = order;
+    return r;
+}
+
+void addState(eng::GameObject& o, const std::string& name, std::vector<std::string> when,
+              std::vector<std::string> frames, float fps) {
+    auto& s = o.addComponent<eng::SpriteAnimState>();
+    s.stateName = name;
+    s.when = std::move(when);
+    for (const std::string& f : frames) s.frames.push_back(eng::resources().loadSprite("sprites/sword/" + f));
+    s.framesPerSecond = fps;
+}
+
+R57::PlayerActor& buildCharacter(eng::GameObject& player) {
+    player.setTag("Player");
+    auto& body = player.addComponent<eng::Rigidbody2D>();
+    body.setMass(kCharacterMass);
+    body.setGravityScale(kGravityScale);
+    body.setFreezeRotation(true);
+    body.setKinematic(true);  // parked until play starts
+    auto& capsule = player.addComponent<eng::CapsuleCollider2D>();
+    capsule.setSize(kCharacterSize);
+    capsule.setFriction(0);
+    auto& look = addSprite(player, "sprites/sword/hero_idle", kOrderCharacter);
+    addState(player, "Air", {"Air"}, {"hero_air"}, 1);
+    addState(player, "Walk", {"Move"}, {"hero_walk1", "hero_walk2", "hero_walk3", "hero_walk4"}, 10);
+    addState(player, "Idle", {}, {"hero_idle"}, 1);
+    auto& animator = player.addComponent<eng::SpriteAnimator>();
+
+    // The ground sensor: a thin box at the feet.
+    eng::GameObject& feet = eng::createObject("Feet", &player);
+    feet.transform().setLocalPosition({0, -0.5f * kCharacterSize.y, 0});
+    auto& sensor = feet.addComponent<eng::BoxCollider2D>();
+    sensor.setSize({0.36f, 0.12f});
+    sensor.setTrigger(true);
+    feet.addComponent<R57::PlayerTrigger>();
+
+    auto& actor = player.addComponent<R57::PlayerActor>();
+    actor.rigidBody = &body;
+    actor.collider = &capsule;
+    actor.animator = &animator;
+    actor.renderer = &look;
+    return actor;
+}
+
+R57::Sword& buildSword(eng::GameObject& player) {
+    eng::GameObject& o = eng::createObject("Sword", &player);
+    o.transform().setLocalPosition({0, kHingeHeight, 0});
+    auto& body = o.addComponent<eng::Rigidbody2D>();
+    body.setMass(kSwordMass);
+    body.setGravityScale(kGravityScale);
+    auto& hinge = o.addComponent<eng::HingeJoint2D>();
+    hinge.setConnectedBody(player.getComponent<eng::Rigidbody2D>());
+
+    // The blade runs up from the hinge; its object's y scale is the form's length.
+    eng::GameObject& blade = eng::createObject("Blade", &o);
+    auto& box = blade.addComponent<eng::BoxCollider2D>();
+    box.setSize({kBladeWidth, kBladeLength});
+    box.setOffset({0, 0.5f * kBladeLength});
+    box.setFriction(kBladeFriction);
+    eng::GameObject& tip = eng::createObject("Tip", &blade);
+    tip.transform().setLocalPosition({0, kBladeLength, 0});
+    eng::GameObject& spark = eng::createObject("Spark", &o);
+    spark.transform().setLocalPosition({0, 0.5f * kBladeLength, 0});
+    addSprite(spark, "sprites/sword/hit_spark", kOrderSpark);
+    spark.setActive(false);
+
+    eng::GameObject& art = eng::createObject("Sprite", &o);
+    auto& look = addSprite(art, "sprites/sword/blade_1", kOrderSword);
+
+    auto& sword = o.addComponent<R57::Sword>();
+    for (int n = 1; n <= kForms; ++n)
+        sword.sword_Sprites.push_back(eng::resources().loadSprite("sprites/sword/blade_" + std::to_string(n)));
+    sword.sword_Joint = &hinge;
+    sword.sword_Renderer = &look;
+    sword.sword_Collider = &blade;
+    sword.sword_End = &tip;
+    sword.sword_Particle = &spark;
+    return sword;
+}
+
+void buildCamera(eng::GameObject& target, float stripEnd) {
+    eng::GameObject& rig = eng::createObject("CameraRig");
+    eng::GameObject& view = eng::createObject("Main Camera", &rig);
+    view.setTag("MainCamera");
+    view.transform().setLocalPosition({0, 0, -10});
+    auto& camera = view.addComponent<eng::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kCameraHalfHeight;
+    camera.background = {0.55f, 0.78f, 0.95f, 1};
+    camera.fog = false;
+    camera.nearClip = 0.1f;
+    camera.farClip = 100;
+    eng::GameObject& sky = eng::createObject("Sky", &view);
+    sky.transform().setLocalPosition({0, 0, 10});
+    sky.transform().setLocalScale({2.4f, 2.4f, 1});
+    addSprite(sky, "sprites/sword/bg_sky", -100).pixelsPerUnit = 100;
+    eng::GameObject& hills = eng::createObject("Mountains", &view);
+    hills.transform().setLocalPosition({0, -2.5f, 10});
+    hills.transform().setLocalScale({2.4f, 2.4f, 1});
+    addSprite(hills, "sprites/sword/bg_mountains", -90).pixelsPerUnit = 100;
+
+    auto& follow = rig.addComponent<R57::CameraController>();
+    follow.camera = &view;
+    follow.follow_Target = &target;
+    follow.lookAhead_Offset = 2;
+    follow.minBounds = {0, 1.5f, 0};
+    follow.maxBounds = {stripEnd, 12, 0};
+    auto& bounds = rig.addComponent<R57::CameraStageBounds>();
+    bounds.rig = &follow;
+    bounds.maxX_OneStage = stripEnd;
+    rig.transform().setPosition({0, 1.5f, 0});
+}
+
+void buildStage() {
+    const scenes::SwordStrip strip = scenes::buildSwordStrip(nullptr);
+    eng::Vec3 start{0, 0.6f, 0};
+    for (R57::CheckPointItem* c : strip.checkPoints)
+        if (c->isStart) start = c->Position();
+
+    eng::GameObject& player = eng::createObject("Player");
+    player.transform().setPosition(start);
+    R57::PlayerActor& actor = buildCharacter(player);
+    R57::Sword& sword = buildSword(player);
+
+    eng::GameObject& manager = eng::createObject("PlayerController");
+    auto& controller = manager.addComponent<R57::PlayerController>();
+    controller.player = &actor;
+    controller.sword = &sword;
+    // The controls live on the screen below, which is already loaded.
+    if (R57::ControlUI* controls = eng::world().findObjectOfType<R57::ControlUI>()) controller.control = controls;
+    else eng::log().error("Stage: no ControlUI on the screen; the character cannot be steered");
+
+    buildCamera(player, 26.0f);
+}
+
+}  // namespace
+
+void registerSwordStageScene(eng::SceneManager& scenes) { scenes.add("Stage", [] { buildStage(); }); }
