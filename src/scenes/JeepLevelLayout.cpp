@@ -63,6 +63,7 @@ constexpr float kCell = 1.5f;
 constexpr float kMargin = 30.0f;      // ground beyond the outermost stop
 constexpr float kRidgeSigma = 2.0f;   // along-track width of a bump
 constexpr float kRidgeHalfSpan = 7.0f;
+constexpr float kRidgeFlankReach = 30.0f;  // exp(-30 * 30 / 8) is 0 in float
 constexpr float kClearance = 6.0f;    // free ground each side of the straight way between stops
 constexpr float kStopClearance = 9.0f;
 constexpr float kPickupOffset = 4.5f;  // from the straight way; inside kClearance
@@ -139,22 +140,47 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
         }
     }
     out.heights.resize(static_cast<std::size_t>(out.columns) * out.rows);
+    // The hills' waves along x and along z, once per column and once per row.
+    std::vector<float> waveX(static_cast<std::size_t>(out.columns)), waveZ(static_cast<std::size_t>(out.rows));
+    for (int c = 0; c < out.columns; ++c)
+        waveX[static_cast<std::size_t>(c)] = std::sin((minX + kCell * static_cast<float>(c)) / hillScaleX + phaseX);
+    for (int r = 0; r < out.rows; ++r)
+        waveZ[static_cast<std::size_t>(r)] = std::cos((minZ + kCell * static_cast<float>(r)) / hillScaleZ + phaseZ);
+    auto height = [&](int c, int r) -> float& { return out.heights[static_cast<std::size_t>(r) * out.columns + c]; };
+    auto xOf = [&](int c) { return minX + kCell * static_cast<float>(c); };
+    auto zOf = [&](int r) { return minZ + kCell * static_cast<float>(r); };
     for (int r = 0; r < out.rows; ++r) {
         for (int c = 0; c < out.columns; ++c) {
-            const float x = minX + kCell * static_cast<float>(c), z = minZ + kCell * static_cast<float>(r);
-            const Vec3 p{x, 0, z};
-            float h = hillHeight * std::sin(x / hillScaleX + phaseX) * std::cos(z / hillScaleZ + phaseZ);
-            h *= smoothstep(6.0f, 24.0f, flatDistance(p, out.spawnPosition));
-            for (const Ridge& ridge : ridges) {
-                const Vec3 d{x - ridge.center.x, 0, z - ridge.center.z};
+            const float x = xOf(c), z = zOf(r);
+            float h = hillHeight * waveX[static_cast<std::size_t>(c)] * waveZ[static_cast<std::size_t>(r)];
+            // The flattening ends 24 m from the spawn point.
+            if (std::abs(x - out.spawnPosition.x) <= 24 && std::abs(z - out.spawnPosition.z) <= 24)
+                h *= smoothstep(6.0f, 24.0f, flatDistance(Vec3{x, 0, z}, out.spawnPosition));
+            height(c, r) = h;
+        }
+    }
+    // Each bump over the grid points it reaches, bump after bump as every point adds them up.
+    for (const Ridge& ridge : ridges) {
+        const float reachAlong = 4 * kRidgeSigma, reachAcross = kRidgeHalfSpan + kRidgeFlankReach;
+        const float reachX = reachAlong * std::abs(ridge.along.x) + reachAcross * std::abs(ridge.along.z) + kCell;
+        const float reachZ = reachAlong * std::abs(ridge.along.z) + reachAcross * std::abs(ridge.along.x) + kCell;
+        auto cell = [](float v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); };
+        const int c0 = cell((ridge.center.x - reachX - minX) / kCell, out.columns);
+        const int c1 = cell((ridge.center.x + reachX - minX) / kCell + 1, out.columns);
+        const int r0 = cell((ridge.center.z - reachZ - minZ) / kCell, out.rows);
+        const int r1 = cell((ridge.center.z + reachZ - minZ) / kCell + 1, out.rows);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const Vec3 d{xOf(c) - ridge.center.x, 0, zOf(r) - ridge.center.z};
                 const float along = d.x * ridge.along.x + d.z * ridge.along.z;
                 const float across = std::abs(d.x * ridge.along.z - d.z * ridge.along.x);
                 if (std::abs(along) > 4 * kRidgeSigma) continue;
                 const float side = std::max(0.0f, across - kRidgeHalfSpan);
-                h += ridge.height * std::exp(-along * along / (2 * kRidgeSigma * kRidgeSigma)) *
-                     std::exp(-side * side / 8.0f);
+                // Beyond this the bump's flank is below the smallest float: it adds nothing.
+                if (side > kRidgeFlankReach) continue;
+                height(c, r) += ridge.height * std::exp(-along * along / (2 * kRidgeSigma * kRidgeSigma)) *
+                            std::exp(-side * side / 8.0f);
             }
-            out.heights[static_cast<std::size_t>(r) * out.columns + c] = h;
         }
     }
     out.spawnPosition.y = out.heightAt(0, 0);
