@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "GameRegistration.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -23,15 +24,18 @@ std::unique_ptr<eng::Engine> startEngine(const GameStart& start, std::string& er
     eo.echoLog = start.echoLog;
     eo.switches = start.switches;
     auto engine = std::make_unique<eng::Engine>(std::move(eo));
-    if (start.prefsPath) {
-        // The store logs why it cannot be opened; without it the game runs on memory.
-        if (auto store = eng::SqlitePrefs::open(*start.prefsPath, engine->log())) {
-            engine->setPrefs(std::move(store));
-        } else if (start.storeRequired) {
+    if (start.logListener) engine->log().addListener(start.logListener);
+    if (start.prefsPath && start.storeRequired) {
+        auto store = eng::SqlitePrefs::open(*start.prefsPath, engine->log());
+        if (!store) {
             const auto& lines = engine->log().lines();
             error = lines.empty() ? "" : lines.back().text;
             return nullptr;
         }
+        engine->setPrefs(std::move(store));
+    } else if (start.prefsPath) {
+        // The store logs why it cannot be opened; the game then plays on memory and says so.
+        engine->setPrefs(eng::openPlayerPrefs(*start.prefsPath, engine->log()));
     }
     registerGeneratedGameScenes(*engine);
     return engine;

@@ -24,6 +24,8 @@ struct GameStart {
     // A store that cannot be opened stops the start (true) instead of leaving the game on an
     // in-memory store with the reason in the log (false).
     bool storeRequired = false;
+    // Receives every log line from the first one on, what opening the store says included.
+    eng::Log::Listener logListener;
 };
 
 // A player's run from the command line (window or headless): the log echoed, the store at

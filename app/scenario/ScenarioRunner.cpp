@@ -138,6 +138,11 @@ private:
         start.switches.testMode = setup_.isTest;
         start.prefsPath = options_.prefsPath;
         start.storeRequired = true;
+        // From the first line, so that what opening the store has to say is traced too.
+        if (options_.trace)
+            start.logListener = [this](const std::string& text, const std::string&, eng::LogKind kind) {
+                out_ << "  log " << eng::toString(kind) << ": " << text << std::endl;
+            };
         std::string error;
         engine_ = startEngine(start, error);
         if (!engine_)
@@ -159,10 +164,6 @@ private:
             host_ = host.get();
             engine_->host().setApi(std::move(host));
         }
-        if (options_.trace)
-            engine_->log().addListener([this](const std::string& text, const std::string&, eng::LogKind kind) {
-                out_ << "  log " << eng::toString(kind) << ": " << text << std::endl;
-            });
         if (options_.prepare) options_.prepare(*engine_);
     }
 
@@ -263,8 +264,14 @@ private:
             case Verb::Set: set(c); return;
             case Verb::Teleport: teleport(c); return;
             case Verb::PrefSet: prefSet(c); return;
-            case Verb::PrefDelete: e.prefs().deleteKey(c.arg(0)); return;
-            case Verb::PrefDeleteAll: e.prefs().deleteAll(); return;
+            case Verb::PrefDelete:
+                e.prefs().deleteKey(c.arg(0));
+                requireSaved(e.prefs(), "the erase of " + quoted(c.arg(0)));
+                return;
+            case Verb::PrefDeleteAll:
+                e.prefs().deleteAll();
+                requireSaved(e.prefs(), "the erase of every key");
+                return;
             case Verb::LogClear:
                 e.log().clearLines();
                 if (host_) host_->clearCalls();
@@ -419,6 +426,16 @@ private:
         if (kind == "int") prefs.setInt(key, v.get<int>());
         else if (kind == "float") prefs.setFloat(key, v.get<float>());
         else prefs.setString(key, c.arg(2));
+        requireSaved(prefs, quoted(key));
+    }
+
+    // A scenario that writes the store relies on the write: one that did not reach the disk
+    // cannot run on as if it had.
+    static void requireSaved(const eng::Prefs& prefs, const std::string& what) {
+        const eng::SaveStatus status = prefs.saveStatus();
+        if (status.fault == eng::SaveFault::None) return;
+        throw ScenarioError(std::string("the preference store did not save ") + what + ": " +
+                            eng::toString(status.fault) + " (" + status.reason + ")");
     }
 
     void expect(const Command& c) {

@@ -429,6 +429,16 @@ def startup():
                  button("CloseButton", "common.close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
          ]},
+        # Above everything, and never in the way of a click.
+        {"name": "SaveNotice",
+         "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 90}, rect(stretch=True),
+                        {"type": "SaveNotice", "notice": "SaveNotice/Notice", "noticeText": "SaveNotice/Notice/Text"}],
+         "children": [
+             {"name": "Notice", "active": False,
+              "components": [rect(0, 300, 1000, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": [1, 0.86, 0.8, 1],
+                                                      "raycastTarget": False}],
+              "children": [text("Text", "", 0, 0, 960, 60, 28, DARK)]},
+         ]},
     ])
 
 

@@ -7,9 +7,22 @@
 
 namespace N904 {
 
+namespace {
+template <class Call>
+void guarded(const std::string& what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        eng::log().exception("The host failed in " + what + ": " + e.what(), what);
+    } catch (...) {
+        eng::log().exception("The host failed in " + what, what);
+    }
+}
+}  // namespace
+
 void reportState(int state) {
     if (Constant* bridge = Constant::instance.get()) {
-        bridge->changeState(state);
+        guarded("changeState(" + std::to_string(state) + ")", [&] { bridge->changeState(state); });
         return;
     }
     eng::log().error("No host bridge (Constant) is loaded; state " + std::to_string(state) + " not reported");
@@ -17,7 +30,7 @@ void reportState(int state) {
 
 void requestRewardedVideo(std::function<void()> onWatched) {
     if (Constant* bridge = Constant::instance.get()) {
-        bridge->openVideo(std::move(onWatched));
+        guarded("openVideo", [&] { bridge->openVideo(std::move(onWatched)); });
         return;
     }
     eng::log().error("No host bridge (Constant) is loaded; rewarded video not requested");
@@ -25,14 +38,14 @@ void requestRewardedVideo(std::function<void()> onWatched) {
 
 void openAdHook() {
     if (Ads_Reward* ads = Ads_Reward::Instance.get()) {
-        ads->OpenVideo();
+        guarded("Ads_Reward.OpenVideo", [&] { ads->OpenVideo(); });
         return;
     }
     eng::log().error("No Ads_Reward is loaded; ad hook skipped");
 }
 
 void offerFreeCar() {
-    if (FreeRewardOffer* offer = FreeRewardOffer::live.get()) offer->FreeGetCar();
+    if (FreeRewardOffer* offer = FreeRewardOffer::live.get()) guarded("FreeGetCar", [&] { offer->FreeGetCar(); });
 }
 
 }  // namespace N904

@@ -1,7 +1,9 @@
 #pragma once
 // How the jeep game reaches the host bridge, the ad hook and the free-reward offers. A scene
 // that lacks one of them is mis-built: the call is logged as an error and the game goes on,
-// rather than stopping on a missing object.
+// rather than stopping on a missing object. A host call that throws is logged once as an
+// exception and the step that made it goes on, so that a failing host never leaves a panel
+// unshown or a flag unset.
 
 #include <functional>
 

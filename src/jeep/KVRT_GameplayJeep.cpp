@@ -86,8 +86,9 @@ void KVRT_GameplayJeep<Mode>::update() {
     }
     TimeLeft();
     if (currentLevelTime < 0 && !isTimeEnded) {
-        LevelFailed();
+        // Handled before it runs: whatever goes wrong inside, the time-out never runs again.
         isTimeEnded = true;
+        LevelFailed();
     }
 }
 

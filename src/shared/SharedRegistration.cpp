@@ -23,6 +23,7 @@
 #include "shared/LoadingShow.h"
 #include "shared/MyScript.h"
 #include "shared/RewardNode.h"
+#include "shared/SaveNotice.h"
 #include "shared/SceneLoader.h"
 
 namespace {
@@ -82,6 +83,11 @@ void registerSharedClasses() {
     t.add<ChangeState>("ChangeState").op("ChangeState_", &ChangeState::ChangeState_);
     t.add<ChangeState_Start>("ChangeState_Start");
     t.add<Ads_Reward>("Ads_Reward").staticField("Instance", &Ads_Reward::Instance).op("OpenVideo", &Ads_Reward::OpenVideo);
+
+    t.add<SaveNotice>("SaveNotice")
+        .field("notice", &SaveNotice::notice)
+        .field("noticeText", &SaveNotice::noticeText)
+        .field("shownSeconds", &SaveNotice::shownSeconds);
 
     t.add<SceneLoader>("SceneLoader").op("LoadScene", &SceneLoader::LoadScene);
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "ScenarioLab.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "shared/Constant.h"
 
 namespace {
@@ -368,6 +371,42 @@ TEST(ScenarioRunner, PrefsFileOutlivesTheRun) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(runLab("expect pref-absent Coins\n").exitCode, 0);  // without --prefs: a fresh store
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+}
+
+// A write the store could not save is no write a scenario can build on.
+TEST(ScenarioRunner, StoreWritesThatAreNotSavedExitTwoNamingTheCause) {
+    for (const char* line : {"pref set int Coins 4", "pref delete Coins", "pref delete-all"}) {
+        SCOPED_TRACE(line);
+        scenario::ScenarioOptions options;
+        options.prepare = [](eng::Engine& e) {
+            e.setPrefs(std::make_unique<eng::MemoryPrefs>(
+                eng::SaveStatus{eng::SaveFault::DiskFull, "Preferences in /x/prefs.db: database or disk is full"}));
+        };
+        const auto r = runLab(std::string(line) + "\n", options);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find("lab.scn:1: the preference store did not save"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("the disk is full"), std::string::npos) << r.output;
+    }
+}
+
+// What is not this game's store is refused, left as it is, and said on every listener.
+TEST(ScenarioRunner, AForeignPrefsFileIsRefusedUntouchedAndTraced) {
+    const auto path = std::filesystem::temp_directory_path() / ("runner-foreign-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(path);
+        out << "my notes\n";
+    }
+    scenario::ScenarioOptions options;
+    options.prefsPath = path.string();
+    options.trace = true;
+    const auto r = runLab("pref set int Coins 4\n", options);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("  log error: Preferences: " + path.string() + " is not this game's preference store"),
+              std::string::npos)
+        << r.output;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my notes\n");
+    std::filesystem::remove(path);
 }
 
 TEST(ScenarioRunner, DumpShowsTheTree) {

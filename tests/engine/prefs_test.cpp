@@ -558,10 +558,48 @@ std::string withHeaderWord(std::string bytes, std::size_t at, std::uint32_t v) {
     return bytes;
 }
 
+std::string withDamagedTablePages(const std::string& store) {
+    std::string bytes = store;
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xa5 ^ i);
+    return bytes;
+}
+
+// Stores of this game that cannot be read any more.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SqlitePrefsBadFileTest,
+    DamagedStores, SqlitePrefsBadFileTest,
+    ::testing::Values(BadFile{"TruncatedToHalf", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+                      BadFile{"TruncatedToHeader", [](const std::string& s) { return s.substr(0, 100); }},
+                      BadFile{"DamagedTablePages", withDamagedTablePages}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SqlitePrefsForeignFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<BadFile> {};
+
+// Whatever is not this game's store is the player's or another program's: it is refused, with
+// one error that names it, and left exactly as it was, companions included.
+TEST_P(SqlitePrefsForeignFileTest, IsRefusedWithOneErrorAndLeftUntouched) {
+    const std::string store = realStoreBytes(dir_.path());
+    const std::string original = GetParam().bytes(store);
+    writeBytes(storePath(), original);
+    writeBytes(storePath() + "-journal", "their journal");
+
+    EXPECT_EQ(SqlitePrefs::open(storePath(), log_), nullptr);
+    const auto errors = linesOfKind(log_, LogKind::Error);
+    ASSERT_EQ(errors.size(), 1u) << allLines(log_);
+    EXPECT_NE(errors[0]->text.find(storePath()), std::string::npos) << errors[0]->text;
+    EXPECT_NE(errors[0]->text.find("left as it is"), std::string::npos) << errors[0]->text;
+    EXPECT_TRUE(readBytes(storePath()) == original) << "the file's bytes changed";
+    EXPECT_EQ(readBytes(storePath() + "-journal"), "their journal");
+    EXPECT_TRUE(movedAside().empty());
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_.path())) ++entries;
+    EXPECT_EQ(entries, 2u) << "something was created beside the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqlitePrefsForeignFileTest,
     ::testing::Values(
         BadFile{"Text", [](const std::string&) { return std::string("volume=7\nname=player\n"); }},
+        BadFile{"ShortBinary", [](const std::string&) { return std::string("\x01\x02\x03", 3); }},
         BadFile{"GarbagePages",
                 [](const std::string&) {
                     std::string bytes(8192, '\0');
@@ -569,21 +607,15 @@ INSTANTIATE_TEST_SUITE_P(
                     for (char& c : bytes) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
                     return bytes;
                 }},
-        BadFile{"TruncatedToHalf", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
-        BadFile{"TruncatedToHeader", [](const std::string& s) { return s.substr(0, 100); }},
-        BadFile{"DamagedTablePages",
-                [](const std::string& s) {
-                    std::string bytes = s;
-                    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xa5 ^ i);
-                    return bytes;
-                }},
         BadFile{"ForeignDatabase", [](const std::string&) { return foreignDatabase(); }},
         BadFile{"OtherApplicationId", [](const std::string& s) { return withHeaderWord(s, 68, 0x12345678); }},
-        BadFile{"UnknownFormatVersion", [](const std::string& s) { return withHeaderWord(s, 60, 99); }}),
+        BadFile{"DamagedDatabaseOfAnotherProgram",
+                [](const std::string& s) { return withDamagedTablePages(withHeaderWord(s, 68, 0x12345678)); }},
+        BadFile{"NewerFormatVersion", [](const std::string& s) { return withHeaderWord(s, 60, 99); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, JournalFilesMoveWithTheBadFile) {
-    const std::string garbage(4096, 'g');
+    const std::string garbage = withDamagedTablePages(realStoreBytes(dir_.path()));
     const std::string wal = "write-ahead log of some other file";
     writeBytes(storePath(), garbage);
     writeBytes(storePath() + "-wal", wal);
@@ -610,6 +642,7 @@ std::string stampAt(std::time_t t) {
 }
 
 TEST_F(SqlitePrefsTest, MovingAsideNeverReplacesAnEarlierCopy) {
+    const std::string damaged = withDamagedTablePages(realStoreBytes(dir_.path()));
     // Occupy the names for the next few seconds so the move collides whenever it happens.
     const std::time_t now = std::time(nullptr);
     std::vector<fs::path> earlier;
@@ -617,7 +650,7 @@ TEST_F(SqlitePrefsTest, MovingAsideNeverReplacesAnEarlierCopy) {
         earlier.push_back(storePath() + ".corrupt-" + stampAt(now + s));
         writeBytes(earlier.back(), "earlier copy " + std::to_string(s));
     }
-    writeBytes(storePath(), "not a store");
+    writeBytes(storePath(), damaged);
 
     auto prefs = openStore();
     ASSERT_NE(prefs, nullptr);
@@ -629,7 +662,7 @@ TEST_F(SqlitePrefsTest, MovingAsideNeverReplacesAnEarlierCopy) {
         if (std::find(earlier.begin(), earlier.end(), p) == earlier.end()) withCounter.push_back(p);
     ASSERT_EQ(withCounter.size(), 1u);
     EXPECT_EQ(withCounter[0].string().back(), '1');
-    EXPECT_EQ(readBytes(withCounter[0]), "not a store");
+    EXPECT_TRUE(readBytes(withCounter[0]) == damaged);
     EXPECT_NE(errors[0]->text.find(withCounter[0].string()), std::string::npos) << errors[0]->text;
 }
 
@@ -668,54 +701,233 @@ TEST_F(SqlitePrefsTest, UnusablePathsGiveNullAndOneErrorAndTouchNothing) {
     }
 }
 
-// A full disk, simulated with a file-size limit in a child process: the failed write is logged,
-// nothing throws, the store keeps what it had and works again once there is room.
-TEST_F(SqlitePrefsTest, WritesThatFailAreLoggedAndLeaveTheStoreAsItWas) {
+// --- saves that fail ------------------------------------------------------------------------
+
+// Another program that holds the store's write lock until told to let go: the sqlite3 shell
+// inside an open transaction.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[1]);
+            close(out[0]);
+            execlp("sqlite3", "sqlite3", path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toShell_ = in[1];
+        const std::string script = "BEGIN IMMEDIATE;\nSELECT 'locked';\n";
+        if (::write(toShell_, script.data(), script.size()) != static_cast<ssize_t>(script.size())) return;
+        std::string seen;
+        char buffer[64];
+        pollfd pfd{out[0], POLLIN, 0};
+        while (seen.find("locked") == std::string::npos && poll(&pfd, 1, 5000) > 0) {
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            seen.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        locked_ = seen.find("locked") != std::string::npos;
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool locked() const { return locked_; }
+    // Ends the shell, which rolls its transaction back.
+    void release() {
+        if (toShell_ >= 0) close(toShell_);
+        toShell_ = -1;
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int toShell_ = -1;
+    bool locked_ = false;
+};
+
+// A fault that makes a store's saves fail. Each row runs in a child process, since faults such
+// as a file-size limit or another user's rights belong to a process.
+struct SaveFaultCase {
+    const char* name;
+    eng::SaveFault expected;
+    eng::SqlitePrefsOptions options;
+    // Before the store opens (the file exists and holds "before" = 1).
+    std::function<bool(const std::string& path)> beforeOpen;
+    // Once the store is open; returns what lifts the fault, or nothing when it lasts the run.
+    std::function<std::function<void()>(const std::string& path)> afterOpen;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveFaultCase& c) { return out << c.name; }
+
+// Some holders of a fault must stay alive while the store runs.
+std::unique_ptr<LockHolder> gLockHolder;
+
+// Root writes to read-only files; a read-only file needs a user that respects it.
+bool becomeUserThatRespectsModes(const std::string& path) {
+    const fs::path dir = fs::path(path).parent_path();
+    fs::permissions(dir, fs::perms::all);
+    if (geteuid() != 0) return true;
+    constexpr uid_t kNobody = 65534;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(path + suffix) && chown((path + suffix).c_str(), kNobody, kNobody) != 0) return false;
+    return setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+std::vector<SaveFaultCase> saveFaultCases() {
+    eng::SqlitePrefsOptions quickWait;
+    quickWait.busyTimeoutMs = 50;
+    eng::SqlitePrefsOptions smallStore;
+    smallStore.maxBytes = 16 * 1024;
+    return {
+        {"DiskFull", eng::SaveFault::DiskFull, {}, nullptr,
+         [](const std::string& path) -> std::function<void()> {
+             signal(SIGXFSZ, SIG_IGN);
+             std::uintmax_t largest = 0;
+             for (const char* suffix : {"", "-wal"})
+                 if (fs::exists(path + suffix)) largest = std::max(largest, fs::file_size(path + suffix));
+             rlimit saved{};
+             getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit tight = saved;
+             tight.rlim_cur = largest;
+             setrlimit(RLIMIT_FSIZE, &tight);
+             return [saved] { setrlimit(RLIMIT_FSIZE, &saved); };
+         }},
+        {"SizeLimitReached", eng::SaveFault::DiskFull, smallStore, nullptr,
+         [](const std::string&) -> std::function<void()> { return nullptr; }},
+        {"LockHeldByAnotherProgram", eng::SaveFault::Locked, quickWait, nullptr,
+         [](const std::string& path) -> std::function<void()> {
+             gLockHolder = std::make_unique<LockHolder>(path);
+             if (!gLockHolder->locked()) return [] {};  // the check of the fault below reports it
+             return [] { gLockHolder->release(); };
+         }},
+        {"ReadOnlyFile", eng::SaveFault::ReadOnly, {},
+         [](const std::string& path) {
+             if (!becomeUserThatRespectsModes(path)) return false;
+             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return true;
+         },
+         [](const std::string&) -> std::function<void()> { return nullptr; }},
+    };
+}
+
+class SqlitePrefsSaveFaultTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SaveFaultCase> {};
+
+// A change that cannot be saved is never lost for the run: it reads back, the cause is logged
+// once and told by saveStatus, and it is saved as soon as saving works again.
+TEST_P(SqlitePrefsSaveFaultTest, UnsavedChangesReadBackAndAreSavedWhenTheFaultLifts) {
+    const SaveFaultCase c = GetParam();
+    {
+        auto store = openStore();
+        ASSERT_NE(store, nullptr);
+        store->setInt("before", 1);
+    }
+    fs::remove(storePath() + "-shm");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const auto fail = [](const char* why) {
-            std::fprintf(stderr, "child: %s\n", why);
+        const auto fail = [](const std::string& why) {
+            std::fprintf(stderr, "child: %s\n", why.c_str());
+            std::fflush(stderr);
             _exit(1);
         };
-        signal(SIGXFSZ, SIG_IGN);
+        if (c.beforeOpen && !c.beforeOpen(storePath())) fail("could not set the fault up");
         Log log;
-        auto store = SqlitePrefs::open(storePath(), log);
-        if (!store) fail("open failed");
-        store->setInt("before", 1);
-        std::uintmax_t largest = 0;
-        for (const char* suffix : {"", "-wal"}) largest = std::max(largest, fs::file_size(storePath() + suffix));
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit tight = saved;
-        tight.rlim_cur = largest;
-        if (setrlimit(RLIMIT_FSIZE, &tight) != 0) fail("setrlimit");
+        auto store = SqlitePrefs::open(storePath(), log, c.options);
+        if (!store) fail("open failed: " + allLines(log));
+        const std::function<void()> lift = c.afterOpen(storePath());
         try {
             store->setString("big", std::string(100000, 'b'));
-            if (linesOfKind(log, LogKind::Error).size() != 1) fail("the failed set was not logged once");
-            if (!log.contains("big")) fail("the error does not name the key");
-            if (store->hasKey("big")) fail("the failed set reads back");
-            store->eraseAll();
-            if (linesOfKind(log, LogKind::Error).size() != 2) fail("the failed eraseAll was not logged");
-            if (store->getInt("before") != 1) fail("an earlier value was lost");
+            store->setInt("second", 2);
+            store->erase("before");
+            const eng::SaveStatus status = store->saveStatus();
+            if (status.fault != c.expected)
+                fail(std::string("fault is \"") + eng::toString(status.fault) + "\": " + status.reason + "\n" +
+                     allLines(log));
+            if (status.reason.find(storePath()) == std::string::npos) fail("the reason names no file: " + status.reason);
+            if (linesOfKind(log, LogKind::Error).size() != 1) fail("not one error line:\n" + allLines(log));
+            if (store->getString("big").size() != 100000 || store->getInt("second") != 2 || store->hasKey("before"))
+                fail("an unsaved change does not read back");
+            if (store->keys() != std::vector<std::string>{"big", "second"}) fail("keys do not show the changes");
+            if (!lift) _exit(0);
+            lift();
+            store->setInt("third", 3);
+            if (store->saveStatus().fault != eng::SaveFault::None) fail("still unsaved: " + allLines(log));
+            if (linesOfKind(log, LogKind::Error).size() != 1) fail("saving again logged an error:\n" + allLines(log));
         } catch (...) {
             fail("a failure was thrown");
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        store->setString("after", "room again");
-        if (linesOfKind(log, LogKind::Error).size() != 2) fail("writing with room again failed");
         _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 
+    fs::permissions(storePath(), fs::perms::owner_read | fs::perms::owner_write);
     auto store = openStore();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->getInt("before"), 1);
-    EXPECT_EQ(store->getString("after"), "room again");
-    EXPECT_FALSE(store->hasKey("big"));
+    if (c.name == std::string("DiskFull") || c.name == std::string("LockHeldByAnotherProgram")) {
+        EXPECT_EQ(store->keys(), (std::vector<std::string>{"big", "second", "third"}));
+        EXPECT_EQ(store->getString("big").size(), 100000u);
+    } else {
+        // The fault lasted the run: the store is as it was before it.
+        EXPECT_EQ(store->keys(), std::vector<std::string>{"before"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SqlitePrefsSaveFaultTest, ::testing::ValuesIn(saveFaultCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The last chance comes at close: a change kept while the file was held is saved then.
+TEST_F(SqlitePrefsTest, ChangesKeptUnsavedAreSavedWhenTheStoreCloses) {
+    eng::SqlitePrefsOptions quickWait;
+    quickWait.busyTimeoutMs = 50;
+    {
+        auto store = SqlitePrefs::open(storePath(), log_, quickWait);
+        ASSERT_NE(store, nullptr);
+        LockHolder holder(storePath());
+        ASSERT_TRUE(holder.locked()) << "the sqlite3 shell could not take the lock";
+        store->setInt("level", 4);
+        EXPECT_EQ(store->saveStatus().fault, eng::SaveFault::Locked);
+        EXPECT_EQ(store->getInt("level"), 4);
+        holder.release();
+    }
+    ASSERT_EQ(linesOfKind(log_, LogKind::Error).size(), 1u) << allLines(log_);
+    log_.clearLines();
+    auto reopened = openStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getInt("level"), 4);
+}
+
+// A store written by an earlier version opens, keeps its values and is brought up to date.
+TEST_F(SqlitePrefsTest, StoreOfTheFirstFormatIsReadAndUpdated) {
+    const std::string script =
+        "PRAGMA journal_mode = WAL;"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+        " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')), value);"
+        "INSERT INTO prefs VALUES ('lang', 'string', 'en'), ('music', 'int', 0), ('speed', 'float', 1.5);"
+        "PRAGMA application_id = 1415729254; PRAGMA user_version = 1;";
+    const std::string command = "sqlite3 '" + storePath() + "' \"" + script + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the sqlite3 shell is needed for this test";
+    for (int round = 0; round < 2; ++round) {
+        auto store = openStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getString("lang"), "en");
+        EXPECT_EQ(store->getInt("music", -1), round);
+        EXPECT_EQ(store->getFloat("speed"), 1.5f);
+        store->setInt("music", 1);
+        EXPECT_EQ(store->getInt("music"), 1);
+    }
     EXPECT_TRUE(log_.lines().empty()) << allLines(log_);
+    EXPECT_EQ(readBytes(storePath()).substr(60, 4), std::string("\0\0\0\2", 4)) << "still the first format";
 }
 
 // --- where the file lives --------------------------------------------------------------------

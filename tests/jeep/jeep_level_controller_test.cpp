@@ -325,3 +325,34 @@ TEST_F(JeepLevel, RestartHomeAndNextLevelLeaveTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A host whose changeState throws, in the middle of the time-out: the failure panel still
+// shows, the game still freezes, the free car is offered once, and the failure is logged once
+// however many frames follow.
+TEST_F(JeepLevelOnDevice, AThrowingHostDuringTheTimeOutStillFailsTheLevelOnce) {
+    host->throwOn("changeState");
+    drive(2);
+    eng::GameObject& rewards = eng::createObject("FreeRewards");
+    auto& offers = rewards.addComponent<FreeGetReward>();
+    offers.FreeGetCarPanel = &eng::createObject("FreeCarPanel", &rewards);
+    offers.RewardPanel = &eng::createObject("RewardBackdrop", &rewards);
+    offers.FreeGetCoinPanel = &eng::createObject("FreeCoinPanel", &rewards);
+    frames(1);
+    engine->log().clearLines();
+    level().currentLevelTime = 0.01f;
+    frames(10);
+    EXPECT_TRUE(shown("Canvas/LevelFailPanel"));
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(engine->prefs().getInt("isRestarted", -1), 0);
+    EXPECT_EQ(logCount("level Failed in GAmeplay"), 1);
+    int exceptions = 0;
+    for (const auto& line : engine->log().lines()) exceptions += line.kind == eng::LogKind::Exception;
+    EXPECT_EQ(exceptions, 1);
+    engine->time().setTimeScale(1);
+    runFor(1.1);
+    EXPECT_TRUE(shown("FreeRewards/FreeCarPanel"));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
@@ -84,6 +86,36 @@ TEST_F(RewardsTest, TheUnlockDialogCountsDownAndAsksForTheVideoByItself) {
     EXPECT_TRUE(active("Canvas/RightButton"));
     EXPECT_FALSE(active("Canvas/UnlockButton"));
     EXPECT_FALSE(active("Canvas/UnlockDialog"));
+}
+
+// Once a video has been asked for, or the vehicle unlocked, the dialog's countdown is over: it
+// never runs out into a second, unasked-for video.
+TEST_F(RewardsTest, TheUnlockCountdownStopsOnceAVideoIsAskedForOrTheVehicleIsUnlocked) {
+    const struct {
+        const char* name;
+        std::function<void(unlockvehicle&)> act;
+        int videos;
+    } cases[] = {
+        {"watch pressed", [](unlockvehicle& u) { u.Showbutton(); }, 1},
+        {"free-car panel's video", [](unlockvehicle&) { FreeGetReward::Instance->ButtonOnGetCar(); }, 1},
+        {"unlocked by the free-car offer", [this](unlockvehicle&) {
+             FreeGetReward::Instance->ButtonOnGetCar();
+             rewardSuccess();
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshEngine();
+        scripted = nullptr;
+        bootToVehicleSelection(true);
+        unlockvehicle& unlock = *unlockvehicle::Instance;
+        unlock.oppanel();
+        runFor(1);
+        c.act(unlock);
+        EXPECT_FALSE(unlock.countingDown());
+        runFor(6);
+        EXPECT_EQ(videoRequests(), c.videos);
+    }
 }
 
 TEST_F(RewardsTest, TheFreeCarPanelOpensOneSecondAfterTheGameRunsAgainInAnyScene) {

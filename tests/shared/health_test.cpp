@@ -86,3 +86,38 @@ TEST_F(HealthTest, TheRunStartsInTheNoticeWhicheverSceneOpensFirst) {
 }
 
 }  // namespace
+
+// A host that throws must not hold the run on the notice: the failure is logged once, the
+// language is stored, and the main menu comes up.
+TEST_F(HealthTest, AThrowingHostStillLeadsToTheMainMenu) {
+    const struct {
+        const char* method;
+        const char* notice;
+    } cases[] = {
+        {"getChannel", "著作权人：某某游戏公司"},  // the bridge's cached channel, "xiaomi", shows it
+        {"getRuanZhu", "著作权人："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        freshEngine();
+        Constant::forcedTestMode = false;
+        engine->app().setPlatform(eng::Platform::Android);
+        auto host = std::make_unique<eng::ScriptedHost>();
+        host->answer("getChannel", "oppo");
+        host->answer("getRuanZhu", "某某游戏公司");
+        host->throwOn(c.method);
+        engine->host().setApi(std::move(host));
+        if (!engine->scenes().has("KVRT_MainMenu")) engine->scenes().add("KVRT_MainMenu", [] {});
+        bootGame();
+        frames(2);
+        std::size_t exceptions = 0;
+        for (const auto& line : engine->log().lines()) exceptions += line.kind == eng::LogKind::Exception;
+        EXPECT_EQ(exceptions, 1u);
+        EXPECT_EQ(engine->prefs().findString("lang"), std::optional<std::string>("zh"));
+        eng::GameObject* agency = engine->world().find("Canvas/HealthPanel/Agency");
+        ASSERT_NE(agency, nullptr);
+        EXPECT_EQ(agency->getComponent<eng::Text>()->text, c.notice);
+        runFor(3.2);
+        EXPECT_EQ(scene(), "KVRT_MainMenu");
+    }
+}

@@ -10,14 +10,20 @@ namespace eng {
 
 class MemoryPrefs final : public Prefs {
 public:
+    MemoryPrefs() = default;
+    // A stand-in for a store that could not be opened: it works, and says that nothing lasts.
+    explicit MemoryPrefs(SaveStatus status) : status_(std::move(status)) {}
+
     std::optional<PrefValue> read(const std::string& key) const override;
     void write(const std::string& key, const PrefValue& value) override;
     void erase(const std::string& key) override;
     void eraseAll() override;
     // Sorted by byte order, as the file store sorts them.
     std::vector<std::string> keys() const override;
+    SaveStatus saveStatus() const override { return status_; }
 
 private:
+    SaveStatus status_;
     std::map<std::string, PrefValue> values_;
 };
 

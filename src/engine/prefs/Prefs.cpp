@@ -14,6 +14,18 @@ std::optional<T> findAs(const Prefs& prefs, const std::string& key) {
 
 }  // namespace
 
+const char* toString(SaveFault fault) {
+    switch (fault) {
+        case SaveFault::None: return "saved";
+        case SaveFault::DiskFull: return "the disk is full";
+        case SaveFault::Locked: return "another program holds the store";
+        case SaveFault::ReadOnly: return "the store is read-only";
+        case SaveFault::NoStore: return "no store could be opened";
+        case SaveFault::Failed: return "the store failed";
+    }
+    return "the store failed";
+}
+
 std::optional<int> Prefs::findInt(const std::string& key) const { return findAs<int>(*this, key); }
 
 std::optional<float> Prefs::findFloat(const std::string& key) const { return findAs<float>(*this, key); }

@@ -2,14 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <mutex>
+
+#include "engine/prefs/UnsavedChanges.h"
 
 namespace eng {
 
@@ -20,8 +27,11 @@ namespace fs = std::filesystem;
 // Written into the file header so that a SQLite file made by anything else is told apart from
 // a store even when it happens to have a table of the same name.
 constexpr int kApplicationId = 0x54625066;  // "TbPf"
-// Bump when the table changes shape; a file of another version is not read as a store.
-constexpr int kSchemaVersion = 1;
+// Bump when the table changes shape. A store of a later version is never read nor replaced;
+// an earlier one is brought up to this one when it opens.
+//   1: kind checked with IN (...), which SQLite evaluates through a temporary table per row
+//   2: the same check as comparisons, as cheap as no check
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
@@ -30,16 +40,86 @@ constexpr const char* kKindString = "string";
 // The value column has no declared type, so no affinity: each value keeps the storage class it
 // was bound with (INTEGER, REAL or TEXT) and a string that looks like a number stays a string.
 // NULL is only ever a float NaN, which SQLite cannot hold as a REAL.
-std::string createSchemaSql() {
-    return "BEGIN IMMEDIATE;"
-           "CREATE TABLE IF NOT EXISTS prefs ("
+std::string tableSql(const char* name) {
+    return std::string("CREATE TABLE ") + name +
+           " ("
            "  key TEXT PRIMARY KEY NOT NULL,"
-           "  kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
+           "  kind TEXT NOT NULL CHECK (kind = 'int' OR kind = 'float' OR kind = 'string'),"
            "  value"
-           ");"
-           "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-           "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-           "COMMIT;";
+           ");";
+}
+
+std::string markSql() {
+    return "PRAGMA application_id = " + std::to_string(kApplicationId) +
+           ";"
+           "PRAGMA user_version = " +
+           std::to_string(kSchemaVersion) + ";";
+}
+
+std::string createSchemaSql() { return "BEGIN IMMEDIATE;" + tableSql("prefs") + markSql() + "COMMIT;"; }
+
+std::string upgradeSchemaSql() {
+    return "BEGIN IMMEDIATE;" + tableSql("prefs_next") +
+           "INSERT INTO prefs_next (key, kind, value) SELECT key, kind, value FROM prefs;"
+           "DROP TABLE prefs;"
+           "ALTER TABLE prefs_next RENAME TO prefs;" +
+           markSql() + "COMMIT;";
+}
+
+// What the first 100 bytes of a file say it is, read before SQLite may touch the file (a hot
+// journal of another program's database would be rolled back just by reading it).
+struct FileHeader {
+    enum class Kind { Absent, Empty, NotADatabase, Database } kind = Kind::Absent;
+    std::uint32_t applicationId = 0;
+    std::uint32_t userVersion = 0;
+};
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+FileHeader readHeader(const std::string& path) {
+    FileHeader header;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return header;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char bytes[100] = {};
+    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    const std::streamsize got = in.gcount();
+    if (got == 0) {
+        header.kind = FileHeader::Kind::Empty;
+        return header;
+    }
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+    if (got < static_cast<std::streamsize>(sizeof bytes) || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) {
+        header.kind = FileHeader::Kind::NotADatabase;
+        return header;
+    }
+    header.kind = FileHeader::Kind::Database;
+    header.userVersion = bigEndian32(bytes + 60);
+    header.applicationId = bigEndian32(bytes + 68);
+    return header;
+}
+
+SaveFault faultOf(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL: return SaveFault::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveFault::Locked;
+        case SQLITE_READONLY: return SaveFault::ReadOnly;
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return SaveFault::ReadOnly;
+        case SQLITE_IOERR: {
+            const int err = db ? sqlite3_system_errno(db) : 0;
+            if (err == EROFS || err == EACCES || err == EPERM) return SaveFault::ReadOnly;
+            // A write refused on a file that is open for writing is, short of a failing disk,
+            // a file that may grow no further: a full disk, a quota, a size limit.
+            if (err == ENOSPC || err == EFBIG || err == EDQUOT || (rc == SQLITE_IOERR_WRITE && err != EIO))
+                return SaveFault::DiskFull;
+            return SaveFault::Failed;
+        }
+        default: return SaveFault::Failed;
+    }
 }
 
 bool meansNotAStore(int rc) {
@@ -174,7 +254,9 @@ bool moveAside(const std::string& path, std::string& movedTo, std::string& whyNo
 }  // namespace
 
 struct SqlitePrefs::Impl {
-    enum class Verdict { Store, NotAStore, Failed };
+    // Store: usable. Damaged: this game's store, unreadable; may be moved aside. Refused: not
+    // this game's store, or a newer one; left alone. Failed: no store could be had.
+    enum class Verdict { Store, Damaged, Refused, Failed };
 
     struct Attempt {
         Verdict verdict = Verdict::Failed;
@@ -182,9 +264,13 @@ struct SqlitePrefs::Impl {
         std::unique_ptr<Impl> impl;
     };
 
-    Impl(std::string path_, Log& log_) : path(std::move(path_)), log(log_) {}
+    Impl(std::string path_, Log& log_, const SqlitePrefsOptions& options_)
+        : path(std::move(path_)), log(log_), options(options_) {}
 
     ~Impl() {
+        if (!unsaved.empty() && !flush(true))
+            log.error("Preferences in " + path + ": " + std::to_string(unsaved.size()) +
+                      " changes could not be saved before closing (" + toString(status.fault) + ")");
         for (sqlite3_stmt* stmt : {selectOne, upsert, deleteOne, deleteEvery, selectKeys}) sqlite3_finalize(stmt);
         sqlite3_close(db);
     }
@@ -192,23 +278,38 @@ struct SqlitePrefs::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    static Attempt attach(const std::string& path, Log& log);
+    static Attempt attach(const std::string& path, Log& log, const SqlitePrefsOptions& options);
     static Attempt conclude(std::unique_ptr<Impl>& impl, Verdict verdict, std::string reason);
     bool prepare(const char* sql, sqlite3_stmt** out, std::string& reason);
+    void upgrade(int fromVersion);
 
     void logFailure(const std::string& what, int rc) const {
         log.error("Preferences in " + path + ": " + what + ": " + describe(db, rc));
     }
 
+    // One change, as its own transaction. SQLITE_DONE when saved.
+    int apply(const std::string& key, const UnsavedChanges::KeyState& state);
+    int applyEraseAll();
+    // Saves every unsaved change in one transaction.
+    bool flush(bool closing, const std::string& change = "changes");
+    // Saves one change, or keeps it unsaved with the reason.
+    void save(const std::string& what, const std::function<void(UnsavedChanges&)>& change,
+              const std::function<int()>& direct);
+    void noteFailure(int rc, const std::string& change);
+    void noteSaved();
+
     std::string path;
     Log& log;
+    SqlitePrefsOptions options;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectOne = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* deleteOne = nullptr;
     sqlite3_stmt* deleteEvery = nullptr;
     sqlite3_stmt* selectKeys = nullptr;
-    std::mutex mutex;
+    UnsavedChanges unsaved;
+    SaveStatus status;
+    mutable std::mutex mutex;
 };
 
 SqlitePrefs::Impl::Attempt SqlitePrefs::Impl::conclude(std::unique_ptr<Impl>& impl, Verdict verdict,
@@ -232,54 +333,95 @@ bool SqlitePrefs::Impl::prepare(const char* sql, sqlite3_stmt** out, std::string
     return false;
 }
 
+// An older store keeps working as it is when it cannot be brought up to date (a read-only
+// file, a full disk): its table has the same columns.
+void SqlitePrefs::Impl::upgrade(int fromVersion) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, upgradeSchemaSql().c_str(), nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return;
+    log.warning("Preferences in " + path + ": store format " + std::to_string(fromVersion) + " kept, not updated to " +
+                std::to_string(kSchemaVersion) + ": " + (message ? message : sqlite3_errstr(rc)));
+    sqlite3_free(message);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 // Opens path and decides whether it is a store, touching nothing in a file that is not one, so
-// that the file moved aside keeps the bytes it had.
-SqlitePrefs::Impl::Attempt SqlitePrefs::Impl::attach(const std::string& path, Log& log) {
-    auto impl = std::make_unique<Impl>(path, log);
+// that a file refused or moved aside keeps the bytes it had.
+SqlitePrefs::Impl::Attempt SqlitePrefs::Impl::attach(const std::string& path, Log& log,
+                                                     const SqlitePrefsOptions& options) {
+    auto impl = std::make_unique<Impl>(path, log, options);
+    const FileHeader header = readHeader(path);
+    if (header.kind == FileHeader::Kind::NotADatabase)
+        return conclude(impl, Verdict::Refused, "not a database");
+    // A new store's marker may still wait in its write-ahead log; SQLite then reads it below.
+    std::error_code ec;
+    const bool markerMayBeInLog = header.applicationId == 0 && fs::exists(path + "-wal", ec);
+    if (header.kind == FileHeader::Kind::Database && header.applicationId != kApplicationId && !markerMayBeInLog)
+        return conclude(impl, Verdict::Refused,
+                        "a database of another program: application id " + std::to_string(header.applicationId));
+    if (header.kind == FileHeader::Kind::Database && header.userVersion > kSchemaVersion)
+        return conclude(impl, Verdict::Refused,
+                        "preferences of a newer version of the game: store format " +
+                            std::to_string(header.userVersion) + ", this version reads up to " +
+                            std::to_string(kSchemaVersion));
+
     const int openRc = sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openRc != SQLITE_OK) return conclude(impl, Verdict::Failed, describe(impl->db, openRc));
     sqlite3 * const db = impl->db;
     sqlite3_extended_result_codes(db, 1);
     // Another copy of the game may hold the file for a moment; waiting beats failing the write.
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
     // Closing normally would checkpoint the WAL of a file that turns out not to be a store,
     // writing into it and deleting the WAL before it can be moved aside.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
 
     const QueryResult appId = queryFirst(db, "PRAGMA application_id");
     if (appId.rc != SQLITE_OK)
-        return conclude(impl, meansNotAStore(appId.rc) ? Verdict::NotAStore : Verdict::Failed, appId.text);
+        return conclude(impl, meansNotAStore(appId.rc) ? Verdict::Damaged : Verdict::Failed, appId.text);
     const QueryResult version = queryFirst(db, "PRAGMA user_version");
     const QueryResult objects = queryFirst(db, "SELECT count(*) FROM sqlite_master");
     for (const QueryResult* r : {&version, &objects})
         if (r->rc != SQLITE_OK)
-            return conclude(impl, meansNotAStore(r->rc) ? Verdict::NotAStore : Verdict::Failed, r->text);
+            return conclude(impl, meansNotAStore(r->rc) ? Verdict::Damaged : Verdict::Failed, r->text);
 
+    // The header seen above may lag behind a write-ahead log; what SQLite reads is the truth.
     const bool empty = appId.number == 0 && version.number == 0 && objects.number == 0;
     if (!empty) {
         if (appId.number != kApplicationId)
-            return conclude(impl, Verdict::NotAStore,
-                           "a SQLite database of another kind: application id " + std::to_string(appId.number) +
-                               ", user version " + std::to_string(version.number) + ", " +
-                               std::to_string(objects.number) + " schema objects");
-        if (version.number != kSchemaVersion)
-            return conclude(impl, Verdict::NotAStore,
-                           "store format version " + std::to_string(version.number) + ", this build reads " +
-                               std::to_string(kSchemaVersion));
+            return conclude(impl, Verdict::Refused,
+                            "a database of another program: application id " + std::to_string(appId.number) +
+                                ", user version " + std::to_string(version.number) + ", " +
+                                std::to_string(objects.number) + " schema objects");
+        if (version.number > kSchemaVersion)
+            return conclude(impl, Verdict::Refused,
+                            "preferences of a newer version of the game: store format " +
+                                std::to_string(version.number) + ", this version reads up to " +
+                                std::to_string(kSchemaVersion));
+        if (version.number < 1)
+            return conclude(impl, Verdict::Damaged, "store format " + std::to_string(version.number));
         const QueryResult check = queryFirst(db, "PRAGMA quick_check");
         if (check.rc != SQLITE_OK)
-            return conclude(impl, meansNotAStore(check.rc) ? Verdict::NotAStore : Verdict::Failed, check.text);
-        if (check.text != "ok") return conclude(impl, Verdict::NotAStore, "integrity check failed: " + check.text);
+            return conclude(impl, meansNotAStore(check.rc) ? Verdict::Damaged : Verdict::Failed, check.text);
+        if (check.text != "ok") return conclude(impl, Verdict::Damaged, "integrity check failed: " + check.text);
     }
+    if (empty && readOnly) return conclude(impl, Verdict::Failed, "the file is read-only and holds no store yet");
 
-    // WAL with FULL sync makes each autocommit durable on return without rewriting the whole
-    // file; rollback journaling with FULL sync is just as safe, only slower, so it is not fatal.
-    const QueryResult mode = queryFirst(db, "PRAGMA journal_mode = WAL");
-    if (mode.rc != SQLITE_OK || mode.text != "wal")
-        log.warning("Preferences in " + path + ": write-ahead logging unavailable (" + mode.text +
-                    "), using the rollback journal");
+    if (!readOnly) {
+        // WAL with FULL sync makes each autocommit durable on return without rewriting the whole
+        // file; rollback journaling with FULL sync is just as safe, only slower, so it is not fatal.
+        const QueryResult mode = queryFirst(db, "PRAGMA journal_mode = WAL");
+        if (mode.rc != SQLITE_OK || mode.text != "wal")
+            log.warning("Preferences in " + path + ": write-ahead logging unavailable (" + mode.text +
+                        "), using the rollback journal");
+    }
     const QueryResult sync = queryFirst(db, "PRAGMA synchronous = FULL");
     if (sync.rc != SQLITE_OK) return conclude(impl, Verdict::Failed, "setting synchronous=FULL: " + sync.text);
+    if (options.maxBytes > 0) {
+        const std::string limit = "PRAGMA max_page_count = " +
+                                  std::to_string(std::max<std::uint64_t>(1, options.maxBytes / 4096));
+        queryFirst(db, limit.c_str());
+    }
 
     if (empty) {
         char* message = nullptr;
@@ -290,6 +432,8 @@ SqlitePrefs::Impl::Attempt SqlitePrefs::Impl::attach(const std::string& path, Lo
             if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return conclude(impl, Verdict::Failed, std::move(reason));
         }
+    } else if (version.number < kSchemaVersion && !readOnly) {
+        impl->upgrade(static_cast<int>(version.number));
     }
 
     std::string reason;
@@ -302,8 +446,99 @@ SqlitePrefs::Impl::Attempt SqlitePrefs::Impl::attach(const std::string& path, Lo
         impl->prepare("DELETE FROM prefs", &impl->deleteEvery, reason) &&
         impl->prepare("SELECT key FROM prefs ORDER BY key", &impl->selectKeys, reason);
     // The marker says store but the table is not the one this build writes.
-    if (!prepared) return conclude(impl, Verdict::NotAStore, "unexpected tables: " + reason);
+    if (!prepared) return conclude(impl, Verdict::Damaged, "unexpected tables: " + reason);
+    if (readOnly) {
+        impl->status = {SaveFault::ReadOnly, "Preferences in " + path +
+                                                 ": the file opens read-only; changes are kept for this run only"};
+        log.error(impl->status.reason);
+    }
     return conclude(impl, Verdict::Store, "");
+}
+
+int SqlitePrefs::Impl::apply(const std::string& key, const UnsavedChanges::KeyState& state) {
+    sqlite3_stmt* stmt = state ? upsert : deleteOne;
+    ResetOnExit reset(stmt);
+    int rc = bindText(stmt, 1, key);
+    if (rc == SQLITE_OK && state) {
+        rc = std::visit(
+            [stmt](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    sqlite3_bind_text(stmt, 2, kKindInt, -1, SQLITE_STATIC);
+                    return sqlite3_bind_int(stmt, 3, v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    sqlite3_bind_text(stmt, 2, kKindFloat, -1, SQLITE_STATIC);
+                    return std::isnan(v) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, v);
+                } else {
+                    sqlite3_bind_text(stmt, 2, kKindString, -1, SQLITE_STATIC);
+                    return bindText(stmt, 3, v);
+                }
+            },
+            *state);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    return rc;
+}
+
+int SqlitePrefs::Impl::applyEraseAll() {
+    ResetOnExit reset(deleteEvery);
+    return sqlite3_step(deleteEvery);
+}
+
+void SqlitePrefs::Impl::noteFailure(int rc, const std::string& change) {
+    const SaveFault fault = faultOf(db, rc);
+    const std::string reason = "Preferences in " + path + ": " + change + " not saved: " + toString(fault) + " (" +
+                               describe(db, rc) + ")";
+    // One line per cause: the changes after it fail the same way and would only repeat it.
+    if (fault != status.fault)
+        log.error(reason + "; they are kept for this run and saved at the next change or at quit");
+    status = {fault, reason};
+}
+
+void SqlitePrefs::Impl::noteSaved() {
+    if (status.fault == SaveFault::None) return;
+    log.info("Preferences in " + path + ": saving works again; every change is saved");
+    status = {};
+}
+
+bool SqlitePrefs::Impl::flush(bool closing, const std::string& change) {
+    // While another program holds the file, each retry would wait the whole timeout again and
+    // freeze the game; only the last chance, at close, waits.
+    const bool wait = closing || status.fault != SaveFault::Locked;
+    sqlite3_busy_timeout(db, wait ? options.busyTimeoutMs : 0);
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const auto done = [](int step) { return step == SQLITE_DONE ? SQLITE_OK : step; };
+    if (rc == SQLITE_OK && unsaved.erasedAll()) rc = done(applyEraseAll());
+    for (const auto& [key, state] : unsaved.changes()) {
+        if (rc != SQLITE_OK) break;
+        rc = done(apply(key, state));
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    if (rc == SQLITE_OK) {
+        unsaved.clear();
+        noteSaved();
+        return true;
+    }
+    noteFailure(rc, change);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void SqlitePrefs::Impl::save(const std::string& what, const std::function<void(UnsavedChanges&)>& change,
+                             const std::function<int()>& direct) {
+    if (unsaved.empty()) {
+        const int rc = direct();
+        if (rc == SQLITE_DONE) {
+            noteSaved();
+            return;
+        }
+        change(unsaved);
+        noteFailure(rc, what);
+        return;
+    }
+    change(unsaved);
+    flush(false, what + " and " + std::to_string(unsaved.size() - 1) + " earlier changes");
 }
 
 SqlitePrefs::SqlitePrefs(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -312,10 +547,18 @@ SqlitePrefs::~SqlitePrefs() = default;
 
 const std::string& SqlitePrefs::path() const { return impl_->path; }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& requested, Log& log,
+                                               const SqlitePrefsOptions& options) {
+    // An absolute path is always a file name: ":memory:", "" and "file:..." would otherwise
+    // make SQLite open something other than the file the player named.
+    std::error_code ec;
+    const std::string path = fs::absolute(requested, ec).lexically_normal().string();
+    if (ec || requested.empty()) {
+        log.error("Preferences: cannot open \"" + requested + "\": not a usable file name");
+        return nullptr;
+    }
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
-        std::error_code ec;
         fs::create_directories(parent, ec);
         if (ec) {
             log.error("Preferences: cannot create the folder " + parent.string() + " for " + path + ": " +
@@ -324,22 +567,28 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log
         }
     }
 
-    Impl::Attempt first = Impl::attach(path, log);
-    if (first.verdict == Impl::Verdict::Store) return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(std::move(first.impl)));
-    if (first.verdict == Impl::Verdict::Failed) {
-        log.error("Preferences: cannot open " + path + ": " + oneLine(first.reason));
-        return nullptr;
+    Impl::Attempt first = Impl::attach(path, log, options);
+    switch (first.verdict) {
+        case Impl::Verdict::Store: return std::unique_ptr<SqlitePrefs>(new SqlitePrefs(std::move(first.impl)));
+        case Impl::Verdict::Failed:
+            log.error("Preferences: cannot open " + path + ": " + oneLine(first.reason));
+            return nullptr;
+        case Impl::Verdict::Refused:
+            log.error("Preferences: " + path + " is not this game's preference store (" + oneLine(first.reason) +
+                      "); it is left as it is and preferences will not be saved");
+            return nullptr;
+        case Impl::Verdict::Damaged: break;
     }
 
     // The whole story goes in one line, written once the outcome is known.
-    const std::string what = "Preferences: " + path + " is not a preference store (" + oneLine(first.reason) + ")";
+    const std::string what = "Preferences: " + path + " is a damaged preference store (" + oneLine(first.reason) + ")";
     std::string movedTo;
     std::string whyNot;
     if (!moveAside(path, movedTo, whyNot)) {
         log.error(what + " and could not be moved aside (" + whyNot + "); preferences will not be saved");
         return nullptr;
     }
-    Impl::Attempt fresh = Impl::attach(path, log);
+    Impl::Attempt fresh = Impl::attach(path, log, options);
     if (fresh.verdict != Impl::Verdict::Store) {
         log.error(what + "; moved it to " + movedTo + " but could not start a new store: " + oneLine(fresh.reason));
         return nullptr;
@@ -350,6 +599,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const std::string& path, Log& log
 
 std::optional<PrefValue> SqlitePrefs::read(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
+    if (auto unsaved = impl_->unsaved.find(key)) return *unsaved;
     sqlite3_stmt* stmt = impl_->selectOne;
     ResetOnExit reset(stmt);
     int rc = bindText(stmt, 1, key);
@@ -385,44 +635,18 @@ std::optional<PrefValue> SqlitePrefs::read(const std::string& key) const {
 
 void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
     std::lock_guard lock(impl_->mutex);
-    sqlite3_stmt* stmt = impl_->upsert;
-    ResetOnExit reset(stmt);
-    int rc = bindText(stmt, 1, key);
-    if (rc == SQLITE_OK) {
-        rc = std::visit(
-            [stmt](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) {
-                    sqlite3_bind_text(stmt, 2, kKindInt, -1, SQLITE_STATIC);
-                    return sqlite3_bind_int(stmt, 3, v);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    sqlite3_bind_text(stmt, 2, kKindFloat, -1, SQLITE_STATIC);
-                    return std::isnan(v) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, v);
-                } else {
-                    sqlite3_bind_text(stmt, 2, kKindString, -1, SQLITE_STATIC);
-                    return bindText(stmt, 3, v);
-                }
-            },
-            value);
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) impl_->logFailure("could not save \"" + key + "\"", rc);
+    const UnsavedChanges::KeyState state(value);
+    impl_->save("\"" + key + "\"", [&](UnsavedChanges& u) { u.set(key, value); }, [&] { return impl_->apply(key, state); });
 }
 
 void SqlitePrefs::erase(const std::string& key) {
     std::lock_guard lock(impl_->mutex);
-    sqlite3_stmt* stmt = impl_->deleteOne;
-    ResetOnExit reset(stmt);
-    int rc = bindText(stmt, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) impl_->logFailure("could not delete \"" + key + "\"", rc);
+    impl_->save("the erase of \"" + key + "\"", [&](UnsavedChanges& u) { u.erase(key); }, [&] { return impl_->apply(key, std::nullopt); });
 }
 
 void SqlitePrefs::eraseAll() {
     std::lock_guard lock(impl_->mutex);
-    ResetOnExit reset(impl_->deleteEvery);
-    const int rc = sqlite3_step(impl_->deleteEvery);
-    if (rc != SQLITE_DONE) impl_->logFailure("could not delete all keys", rc);
+    impl_->save("the erase of every key", [](UnsavedChanges& u) { u.eraseAll(); }, [&] { return impl_->applyEraseAll(); });
 }
 
 std::vector<std::string> SqlitePrefs::keys() const {
@@ -439,7 +663,12 @@ std::vector<std::string> SqlitePrefs::keys() const {
         impl_->logFailure("could not list the keys", rc);
         out.clear();
     }
-    return out;
+    return impl_->unsaved.empty() ? out : impl_->unsaved.keysOver(out);
+}
+
+SaveStatus SqlitePrefs::saveStatus() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->status;
 }
 
 }  // namespace eng
