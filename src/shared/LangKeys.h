@@ -11,6 +11,12 @@ inline constexpr const char* healthHolder = "health.holder";
 
 // The loading panel's line, before its animated dots.
 inline constexpr const char* loadingEntering = "loading.entering";
+// Why progress cannot be saved, one text per cause (SaveNotice).
+inline constexpr const char* saveFull = "save.full";
+inline constexpr const char* saveLocked = "save.locked";
+inline constexpr const char* saveReadOnly = "save.readonly";
+inline constexpr const char* saveNoStore = "save.nostore";
+inline constexpr const char* saveFailed = "save.failed";
 
-inline constexpr std::array all{healthHolder, loadingEntering};
+inline constexpr std::array all{healthHolder, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed};
 }  // namespace LangKeys

@@ -2,39 +2,26 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "shared/PrefKeys.h"
+#include "shared/LangKeys.h"
+#include "shared/LocalizationManager.h"
 
 namespace {
-struct Wording {
-    const char* zh;
-    const char* en;
-};
-
-Wording wordingOf(eng::SaveFault fault) {
+const char* messageKey(eng::SaveFault fault) {
     switch (fault) {
-        case eng::SaveFault::DiskFull: return {"进度无法保存：存储空间已满", "Progress cannot be saved: the storage is full"};
-        case eng::SaveFault::Locked:
-            return {"进度无法保存：存档正被其他程序占用", "Progress cannot be saved: another program is using the save file"};
-        case eng::SaveFault::ReadOnly:
-            return {"进度无法保存：存档文件只读", "Progress cannot be saved: the save file is read-only"};
-        case eng::SaveFault::NoStore:
-            return {"进度无法保存：存档无法打开，本次进度不会保留",
-                    "Progress cannot be saved: the save file cannot be opened, so this session will not be kept"};
+        case eng::SaveFault::DiskFull: return LangKeys::saveFull;
+        case eng::SaveFault::Locked: return LangKeys::saveLocked;
+        case eng::SaveFault::ReadOnly: return LangKeys::saveReadOnly;
+        case eng::SaveFault::NoStore: return LangKeys::saveNoStore;
         case eng::SaveFault::None:
         case eng::SaveFault::Failed: break;
     }
-    return {"进度无法保存：存档出错", "Progress cannot be saved: the save file has an error"};
+    return LangKeys::saveFailed;
 }
 }  // namespace
 
 void SaveNotice::awake() {
     eng::dontDestroyOnLoad(gameObject());
     eng::setActive(notice.get(), false);
-}
-
-std::string SaveNotice::message(eng::SaveFault fault, const std::string& language) {
-    const Wording w = wordingOf(fault);
-    return language == "en" ? w.en : w.zh;
 }
 
 void SaveNotice::update() {
@@ -50,7 +37,8 @@ void SaveNotice::update() {
 }
 
 void SaveNotice::show(eng::SaveFault fault) {
-    if (noticeText) noticeText->text = message(fault, eng::prefs().getString(PrefKeys::lang, "zh"));
+    const char* key = messageKey(fault);
+    if (noticeText) noticeText->text = LocalizationManager::GetInstance().GetValue(key).value_or(key);
     eng::setActive(notice.get(), true);
     secondsLeft_ = shownSeconds;
 }

@@ -24,9 +24,6 @@ public:
     void awake() override;
     void update() override;
 
-    // What the notice says for fault in language ("zh" or "en").
-    static std::string message(eng::SaveFault fault, const std::string& language);
-
 private:
     void show(eng::SaveFault fault);
 

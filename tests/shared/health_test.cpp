@@ -99,8 +99,7 @@ TEST_F(HealthTest, AThrowingHostStillLeadsToTheMainMenu) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        freshEngine();
-        Constant::forcedTestMode = false;
+        freshEngine({.testMode = false});
         engine->app().setPlatform(eng::Platform::Android);
         auto host = std::make_unique<eng::ScriptedHost>();
         host->answer("getChannel", "oppo");

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "shared/LocalizationManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SaveNoticeTest, SaysOnceInThePlayersLanguageWhyProgressCannotBeSaved) {
         freshEngine();
         StoreWithStatus& store = bootWithStore();
         EXPECT_FALSE(noticeShown());
-        store.setString("lang", c.language);
+        LocalizationManager::GetInstance().setLang(c.language);
         store.status = {c.fault, "why"};
         frames(1);
         ASSERT_TRUE(noticeShown());
