@@ -437,7 +437,7 @@ def startup():
              {"name": "Notice", "active": False,
               "components": [rect(0, 300, 1000, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": [1, 0.86, 0.8, 1],
                                                       "raycastTarget": False}],
-              "children": [text("Text", "", 0, 0, 960, 60, 28, DARK)]},
+              "children": [literal("Text", "", 0, 0, 960, 60, 28, DARK)]},
          ]},
     ])
 
