@@ -240,15 +240,19 @@ TEST_F(JniBridge, JavaSendsAnyMessageToAnyObjectFromItsOwnThread) {
     }
 }
 
-TEST_F(JniBridge, AMessageSentAfterTheGameIsGoneIsRefusedInJava) {
+TEST_F(JniBridge, AGameTakenDownWhileJavaSendsRefusesTheNextMessageInJava) {
+    eng::createObject("Shop").addComponent<Till>();
     const jobject activity = env()->NewGlobalRef(host->activity());
-    freshEngine();  // the host and its link go with the engine
     const jclass type = env()->GetObjectClass(activity);
-    const jmethodID send = env()->GetMethodID(
-        type, "sendFromOwnThread", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
-    const jstring object = env()->NewStringUTF("RewardNode");
-    const jstring method = env()->NewStringUTF("RewardSuccess");
-    const auto failure = static_cast<jstring>(env()->CallObjectMethod(activity, send, object, method, nullptr));
+    const jstring object = env()->NewStringUTF("Shop");
+    const jstring method = env()->NewStringUTF("ping");
+    env()->CallVoidMethod(activity,
+                          env()->GetMethodID(type, "sendUntilRefused", "(Ljava/lang/String;Ljava/lang/String;)V"),
+                          object, method);
+    framesUntil([&] { return !engine->world().find("Shop")->getComponent<Till>()->received.empty(); });
+    freshEngine();  // the host and its queue go while the Java thread keeps sending
+    const auto failure = static_cast<jstring>(
+        env()->CallObjectMethod(activity, env()->GetMethodID(type, "awaitRefusal", "()Ljava/lang/String;")));
     ASSERT_FALSE(env()->ExceptionCheck());
     const char* text = env()->GetStringUTFChars(failure, nullptr);
     EXPECT_NE(std::string(text).find("IllegalStateException: no game receives host messages now"), std::string::npos)

@@ -17,6 +17,11 @@ class Engine;
 class HostLink {
 public:
     explicit HostLink(Engine& engine) : engine_(engine) {}
+    // The host goes first, so that a message from one of its threads cannot reach a queue
+    // that is being taken down.
+    ~HostLink() { api_.reset(); }
+    HostLink(const HostLink&) = delete;
+    HostLink& operator=(const HostLink&) = delete;
 
     // None on desktop.
     HostApi* api() const { return api_.get(); }

@@ -87,6 +87,34 @@ public class ScriptedActivity {
         return lastSendFailure();
     }
 
+    /**
+     * Sends the message from a new thread again and again until the game refuses one; {@link
+     * #awaitRefusal} waits for that thread.
+     */
+    public synchronized void sendUntilRefused(String object, String method) {
+        sendFailure = "";
+        repeatedSender = new Thread(() -> {
+            try {
+                while (true) GamePlayer.sendMessage(object, method, null);
+            } catch (RuntimeException e) {
+                synchronized (this) {
+                    sendFailure = e.toString();
+                }
+            }
+        }, "host messages " + method);
+        repeatedSender.start();
+    }
+
+    /** Why the game refused the repeated sender's message, once it has. */
+    public String awaitRefusal() throws InterruptedException {
+        Thread sender;
+        synchronized (this) {
+            sender = repeatedSender;
+        }
+        if (sender != null) sender.join();
+        return lastSendFailure();
+    }
+
     public synchronized String lastSendFailure() {
         return sendFailure;
     }
@@ -175,6 +203,7 @@ public class ScriptedActivity {
     // Inside.
 
     private String sendFailure = "";
+    private Thread repeatedSender;
 
     /** Records the call, fails it when the test said so, and gives the method's answer. */
     private synchronized String enter(String method, String... args) {
