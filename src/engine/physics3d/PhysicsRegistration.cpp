@@ -6,21 +6,6 @@
 
 namespace eng {
 
-namespace {
-
-// A field the shape is built from: writing it from a scene or a scenario reshapes the collider.
-template <class C, class F>
-void shapeField(TypeBuilder<C>& type, const std::string& name, F C::*member) {
-    type.property(
-        name, [member](const C& c) -> const F& { return c.*member; },
-        [member](C& c, const F& v) {
-            c.*member = v;
-            c.reshape();
-        });
-}
-
-}  // namespace
-
 void registerPhysicsClasses() {
     TypeRegistry& t = types();
     t.add<Rigidbody>("Rigidbody")
@@ -48,24 +33,24 @@ void registerPhysicsClasses() {
 
     auto collider = t.add<Collider>("Collider").property(
         "isTrigger", [](const Collider& c) { return c.isTrigger(); }, [](Collider& c, bool v) { c.setTrigger(v); });
-    shapeField(collider, "friction", &Collider::friction);
-    shapeField(collider, "bounciness", &Collider::bounciness);
+    collider.reshapingField("friction", &Collider::friction);
+    collider.reshapingField("bounciness", &Collider::bounciness);
     auto box = t.add<BoxCollider>("BoxCollider").inherits<Collider>();
-    shapeField(box, "center", &BoxCollider::center);
-    shapeField(box, "size", &BoxCollider::size);
+    box.reshapingField("center", &BoxCollider::center);
+    box.reshapingField("size", &BoxCollider::size);
     auto sphere = t.add<SphereCollider>("SphereCollider").inherits<Collider>();
-    shapeField(sphere, "center", &SphereCollider::center);
-    shapeField(sphere, "radius", &SphereCollider::radius);
+    sphere.reshapingField("center", &SphereCollider::center);
+    sphere.reshapingField("radius", &SphereCollider::radius);
     auto capsule = t.add<CapsuleCollider>("CapsuleCollider").inherits<Collider>();
-    shapeField(capsule, "center", &CapsuleCollider::center);
-    shapeField(capsule, "radius", &CapsuleCollider::radius);
-    shapeField(capsule, "height", &CapsuleCollider::height);
-    shapeField(capsule, "direction", &CapsuleCollider::direction);
+    capsule.reshapingField("center", &CapsuleCollider::center);
+    capsule.reshapingField("radius", &CapsuleCollider::radius);
+    capsule.reshapingField("height", &CapsuleCollider::height);
+    capsule.reshapingField("direction", &CapsuleCollider::direction);
     auto terrain = t.add<TerrainCollider>("TerrainCollider").inherits<Collider>();
-    shapeField(terrain, "columns", &TerrainCollider::columns);
-    shapeField(terrain, "rows", &TerrainCollider::rows);
-    shapeField(terrain, "cellSize", &TerrainCollider::cellSize);
-    shapeField(terrain, "heights", &TerrainCollider::heights);
+    terrain.reshapingField("columns", &TerrainCollider::columns);
+    terrain.reshapingField("rows", &TerrainCollider::rows);
+    terrain.reshapingField("cellSize", &TerrainCollider::cellSize);
+    terrain.reshapingField("heights", &TerrainCollider::heights);
 }
 
 }  // namespace eng

@@ -114,6 +114,20 @@ public:
         return *this;
     }
 
+    // A field the object builds something from (a collider's shape, a grid's mesh): setting it
+    // also calls the object's reshape().
+    template <class M>
+    TypeBuilder& reshapingField(const std::string& name, M member) {
+        using F = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+        field(name, member);
+        info_.fields.back().set = [member](Component* c, const Value& v, const RefResolver& r) {
+            T& object = *static_cast<T*>(c);
+            ValueCodec<F>::decode(v, object.*member, r);
+            object.reshape();
+        };
+        return *this;
+    }
+
     template <class F>
     TypeBuilder& staticField(const std::string& name, F* slot) {
         static_assert(ValueCodec<F>::supported, "field type has no ValueCodec");

@@ -121,7 +121,7 @@ Mat4 rectMatrix(const Mat4& screen, const Rect& r) {
 }  // namespace
 
 struct GlRenderer::GridMesh {
-    std::size_t signature = 0;
+    unsigned long version = 0;
     GlMesh mesh;
     bool seen = true;
 };
@@ -216,13 +216,10 @@ void GlRenderer::drawCamera(Camera& camera, bool first) {
 }
 
 const GlMesh& GlRenderer::gridMesh(const MeshRenderer& m) {
-    // Cheap enough per frame for a level's grid, and it notices edits of the heights.
-    std::size_t sig = std::hash<float>()(m.cellSize) ^ (std::size_t(m.columns) << 20) ^ std::size_t(m.rows);
-    for (float h : m.heights) sig = sig * 1099511628211ull ^ std::hash<float>()(h);
     auto& slot = grids_[&m];
-    if (!slot || slot->signature != sig) {
+    if (!slot || slot->version != m.gridVersion()) {
         slot = std::make_unique<GridMesh>();
-        slot->signature = sig;
+        slot->version = m.gridVersion();
         slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights));
     }
     slot->seen = true;

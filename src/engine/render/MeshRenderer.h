@@ -27,11 +27,24 @@ public:
     // rotation, instead of at its own placement.
     int vehicleWheel = -1;
 
-    // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object.
+    // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object. The
+    // grid's mesh is made when it is first drawn; code that changes these fields later calls
+    // reshape() (a scene or scenario setting them does that itself).
     int columns = 0;
     int rows = 0;
     float cellSize = 1.0f;
     std::vector<float> heights;
+
+    void reshape() { gridVersion_ = nextGridVersion(); }
+    // Differs between any two shapes of any two grids, so a drawn mesh can be matched to it.
+    unsigned long gridVersion() const { return gridVersion_; }
+
+private:
+    static unsigned long nextGridVersion() {
+        static unsigned long last = 0;
+        return ++last;
+    }
+    unsigned long gridVersion_ = nextGridVersion();
 };
 
 }  // namespace eng

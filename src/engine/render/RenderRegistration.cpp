@@ -31,7 +31,8 @@ void registerRenderClasses() {
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("ambient", &Light::ambient);
-    t.add<MeshRenderer>("MeshRenderer")
+    auto mesh = t.add<MeshRenderer>("MeshRenderer");
+    mesh
         .field("primitive", &MeshRenderer::primitive)
         .field("color", &MeshRenderer::color)
         .field("center", &MeshRenderer::center)
@@ -39,11 +40,11 @@ void registerRenderClasses() {
         .field("unlit", &MeshRenderer::unlit)
         .field("castShadow", &MeshRenderer::castShadow)
         .field("opacity", &MeshRenderer::opacity)
-        .field("vehicleWheel", &MeshRenderer::vehicleWheel)
-        .field("columns", &MeshRenderer::columns)
-        .field("rows", &MeshRenderer::rows)
-        .field("cellSize", &MeshRenderer::cellSize)
-        .field("heights", &MeshRenderer::heights);
+        .field("vehicleWheel", &MeshRenderer::vehicleWheel);
+    mesh.reshapingField("columns", &MeshRenderer::columns);
+    mesh.reshapingField("rows", &MeshRenderer::rows);
+    mesh.reshapingField("cellSize", &MeshRenderer::cellSize);
+    mesh.reshapingField("heights", &MeshRenderer::heights);
     t.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
