@@ -115,6 +115,7 @@ R57::Sword& buildSword(eng::GameObject& player) {
     spark.setActive(false);
 
     eng::GameObject& art = eng::createObject("Sprite", &o);
+    art.transform().setLocalPosition({0.03f, 0, 0});  // where the first form's sprite sits
     auto& look = addSprite(art, "sprites/sword/blade_1", kOrderSword);
 
     auto& sword = o.addComponent<R57::Sword>();

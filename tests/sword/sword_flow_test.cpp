@@ -1,0 +1,164 @@
+// The sword game's flow and screen: what the host hears, the states, the fade's timing, the
+// transfer offer, and what outlives a visit.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "sword/ControlUI.h"
+#include "sword/Dragon.h"
+#include "sword/StageMgr.h"
+#include "sword/TransitionItem.h"
+#include "sword/SwordGameFixture.h"
+
+using R57::MAIN_STATE;
+
+TEST_F(SwordGame, TheMenuViewReportsStateOneEveryTimeItShowsAndTheGameViewNothing) {
+    open(true);
+    EXPECT_EQ(flow().state, MAIN_STATE::MENU);
+    EXPECT_EQ(hostCalls("changeState", "1"), 1);
+    click("Canvas/MenuView/StartButton");
+    runFor(1.0);
+    EXPECT_TRUE(shown("Canvas/GameView"));
+    EXPECT_EQ(hostCalls("changeState"), hostCalls("changeState", "1"));
+    click("Canvas/GameView/HomeButton");
+    runFor(1.0);
+    EXPECT_EQ(hostCalls("changeState", "1"), 2);
+    ui().Button_Clicked("NewGame");
+    runFor(1.0);
+    EXPECT_EQ(hostCalls("changeState", "1"), 3);
+}
+
+TEST_F(SwordGame, AfterANewGameTheStateIsNoneAndTheKeysAreIgnoredUntilStart) {
+    open();
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    ui().Button_Clicked("NewGame");
+    EXPECT_EQ(flow().state, MAIN_STATE::NONE);
+    runFor(1.0);
+    EXPECT_EQ(flow().state, MAIN_STATE::NONE);
+    EXPECT_TRUE(shown("Canvas/MenuView"));
+    engine->input().queueKey(eng::Key::D, true);
+    frames(2);
+    EXPECT_FALSE(at("ControlUI").getComponent<R57::ControlUI>()->MoveRight);
+    engine->input().queueKey(eng::Key::D, false);
+    frames(1);
+    ui().Button_Clicked("Start");
+    EXPECT_EQ(flow().state, MAIN_STATE::GAME);
+    engine->input().queueKey(eng::Key::D, true);
+    frames(2);
+    EXPECT_TRUE(at("ControlUI").getComponent<R57::ControlUI>()->MoveRight);
+}
+
+TEST_F(SwordGame, EveryButtonNameClicksAndOnlyExactNamesAct) {
+    open();
+    for (const char* name : {"start", "Bogus", "Start"}) {
+        const int before = oneShots("Click");
+        ui().Button_Clicked(name);
+        EXPECT_EQ(oneShots("Click"), before + 1) << name;
+        EXPECT_EQ(flow().state, std::string(name) == "Start" ? MAIN_STATE::GAME : MAIN_STATE::MENU) << name;
+    }
+}
+
+TEST_F(SwordGame, TheGameIsOverOnceWithTheResultAfterADelayAndAFade) {
+    open(true);
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    engine->log().clearLines();
+    flow().Game_Over();
+    flow().Game_Over();
+    EXPECT_EQ(flow().state, MAIN_STATE::RESULT);
+    int overLines = 0;
+    for (const auto& l : engine->log().lines()) overLines += l.text == "游戏通关";
+    EXPECT_EQ(overLines, 1);
+    runFor(1.3);  // one second of delay, then most of the fade's first half
+    EXPECT_FALSE(shown("Canvas/ResultPopup"));
+    runFor(0.1);
+    EXPECT_TRUE(shown("Canvas/ResultPopup"));
+    runFor(2.0);
+    EXPECT_EQ(hostCalls("changeState", "3"), 1);
+}
+
+TEST_F(SwordGame, TheFadeCoversAtItsMiddleAfterAThirdOfASecondAndEndsAfterNineTenths) {
+    open();
+    runFor(1.0);  // the opening fade is over
+    R57::TransitionItem& fade = *ui().transition;
+    EXPECT_FALSE(fade.gameObject().activeSelf());
+    int middleAt = -1, endAt = -1, frame = 0;
+    fade.Show([&] { middleAt = frame; }, [&] { endAt = frame; });
+    EXPECT_TRUE(fade.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(fade.mask->color.a, 0);
+    // Asked for between frames, as by a click: frame 1 is the frame of the call, and the fade
+    // counts from the next one.
+    for (frame = 1; frame <= 60; ++frame) frames(1);
+    EXPECT_EQ(middleAt, 1 + 21);  // 0.35 s of 60 Hz frames
+    EXPECT_EQ(endAt, 1 + 54);     // 0.9 s
+    EXPECT_FALSE(fade.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(fade.mask->color.a, 0);
+
+    bool hidden = false;
+    frame = 0;
+    fade.Hide([&] { hidden = true; endAt = frame; });
+    EXPECT_FLOAT_EQ(fade.mask->color.a, 1);
+    for (frame = 1; frame <= 40; ++frame) frames(1);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(endAt, 1 + 33);  // 0.2 s covered, then 0.35 s of fading
+}
+
+TEST_F(SwordGame, TheTransferPopupStaysOpenWhileTheVideoFailsAndCancelClosesIt) {
+    open(true);
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    ui().Button_Clicked("Transfer");
+    EXPECT_TRUE(shown("Canvas/TransferPopup"));
+    EXPECT_EQ(hostCalls("changeState", "4"), 1);
+    const eng::Vec3 before = player().transform().position();
+    ui().Button_Clicked("TransferReward");
+    runFor(2.0);  // the host never reports the video watched
+    EXPECT_EQ(hostCalls("openVideo"), 1);
+    EXPECT_TRUE(shown("Canvas/TransferPopup"));
+    EXPECT_NEAR(player().transform().position().x, before.x, 0.01f);
+    ui().Button_Clicked("TransferCancel");
+    EXPECT_FALSE(shown("Canvas/TransferPopup"));
+}
+
+TEST_F(SwordGame, AWatchedTransferVideoClosesThePopupAndCarriesTheCharacterOn) {
+    open();
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    ui().Button_Clicked("Transfer");
+    ui().Button_Clicked("TransferReward");
+    EXPECT_FALSE(shown("Canvas/TransferPopup"));
+    EXPECT_FALSE(controller().getUseControl());
+    runFor(1.0);
+    // Standing on the start, the character has touched it: on to the next checkpoint.
+    EXPECT_LT(distance(player().transform().position(), at("Stage1/CheckPoint1_2").transform().position()), 0.3f);
+    EXPECT_TRUE(controller().getUseControl());
+
+    // With no checkpoint touched since the last reset: six units above the dragon.
+    ui().Button_Clicked("Home");
+    runFor(1.0);
+    ui().Button_Clicked("Start");
+    controller().checkPoint_Curr = nullptr;
+    ui().Button_Clicked("TransferReward");
+    runFor(0.4);
+    const eng::Vec3 dragon = at("DragonRoom").getComponentInChildren<R57::Dragon>(true)->transform().position();
+    EXPECT_NEAR(player().transform().position().x, dragon.x, 0.05f);
+    EXPECT_NEAR(player().transform().position().y, dragon.y + 6.0f, 0.3f);
+}
+
+TEST_F(SwordGame, TheStageCountOutlivesAVisitWhileTheSwordStartsAgain) {
+    open();
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    sword().Grow();
+    R57::DataMgr::GameStage = 3;
+    ui().ReturnHome();
+    frames(3);
+    EXPECT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+    openScene("Main");
+    frames(3);
+    EXPECT_EQ(R57::StageMgr::Instance->activeStage, 3);
+    EXPECT_EQ(sword().length, 1);
+    EXPECT_EQ(at("Canvas/GameView/FormPlate/Number").getComponent<eng::Text>()->text, "1");
+}
