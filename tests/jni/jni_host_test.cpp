@@ -165,13 +165,14 @@ TEST_F(JniBridge, TheCurrentActivityIsFetchedAgainForEveryCall) {
     first.answer("getChannel", "oppo");
     auto second = eng::JavaScriptedHost::create(vm, engine->host(), engine->log());  // now current
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(c.getRuanZhu(), "");  // a null String from the host reads as empty
     second->answer("getChannel", "vivo");
 
     EXPECT_EQ(c.getChannel(), "vivo");
     first.makeCurrent();
     EXPECT_EQ(c.getChannel(), "oppo");
     EXPECT_EQ(first.recordedCalls().size(), 1u);
-    EXPECT_EQ(second->recordedCalls().size(), 1u);
+    EXPECT_EQ(second->recordedCalls().size(), 2u);
 
     // No activity at all: the call fails, the cache keeps the last answer.
     const jclass player = env()->FindClass(eng::JniHost::kPlayerClass);
