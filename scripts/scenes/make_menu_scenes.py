@@ -75,7 +75,7 @@ def decor(name, sprite, x=0, y=0, w=100, h=100, color=WHITE, stretch=False):
 
 
 def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None,
-           glyph=None):
+           glyph=None, components=None):
     """A sprite button labelled with the text of the key `label` (or with a `glyph` that has
     no words); with an icon, the icon sits left of the label."""
     kids = []
@@ -95,7 +95,7 @@ def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, si
     o = {"name": name,
          "components": [rect(x, y, w, h),
                         {"type": "Image", "sprite": sprite, "color": WHITE},
-                        {"type": "Button", "onClick": calls}],
+                        {"type": "Button", "onClick": calls}] + (components or []),
          "children": kids + (children or [])}
     if not active:
         o["active"] = False
@@ -162,29 +162,85 @@ def loading_screen():
     ], active=False, sprite=BACKGROUND, color=[0.45, 0.5, 0.6, 1])
 
 
+# ButtonMgr kinds, as scenes store them.
+BTN = {"REWARD": 0, "MOREGAME": 2, "YINSI": 3, "KEFU": 4, "EXIT": 5, "AGE": 6, "LANG": 7}
+
+
+def round_button(name, icon, caption, calls, components=None, active=True):
+    """A round icon button with its caption on a plate below it."""
+    o = {"name": name,
+         "components": [rect(0, 0, 76, 76), {"type": "Image", "sprite": ROUND, "color": WHITE},
+                        {"type": "Button", "onClick": calls}] + (components or []),
+         "children": [decor("Icon", "sprites/icons/" + icon, 0, 3, 44, 44, DARK),
+                      {"name": "Plate", "components": [rect(0, -50, 124, 28),
+                                                       {"type": "Image", "color": DIM, "cornerRadius": 12,
+                                                        "raycastTarget": False}]},
+                      text("Caption", caption, 0, -50, 120, 28, 19, WHITE)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def front_button(kind, name, icon, caption, calls=None):
+    """A front-page button that shows by the host's channel and answers (ButtonMgr)."""
+    return round_button(name, icon, caption, calls or [], [{"type": "ButtonMgr", "name": BTN[kind]}])
+
+
 def main_menu():
     mgr = "MenuManager"
+    panel_path = "Canvas/MainMenuPanel"
+    column = panel_path + "/FrontButtons"
+    music = column + "/MusicSwitch"
     write("KVRT_MainMenu", [
         bridge(),
         sound_manager(),
-        {"name": mgr, "components": [{"type": "KVRT_MainMenuManager", "mainMenuPanel": "Canvas/MainMenuPanel",
-                                      "Lockbutton": "Canvas/MainMenuPanel/LockButton",
-                                      "R57button": "Canvas/MainMenuPanel/R57Button"}]},
+        {"name": mgr, "components": [{"type": "KVRT_MainMenuManager", "mainMenuPanel": panel_path,
+                                      "Lockbutton": panel_path + "/LockButton",
+                                      "R57button": panel_path + "/R57Button"}]},
         {"name": "ChangeState_Start", "components": [{"type": "ChangeState_Start"}]},
         canvas([
             panel("MainMenuPanel", [
                 decor("Logo", BANNER, 0, 222, 960, 180),
                 text("Title", "game.title", 0, 226, 840, 110, 68, GOLD),
                 button("PlayButton", "menu.play", [call(mgr, "KVRT_MainMenuManager.LevelSelection")], 0, 30, 380, 114,
-                       sprite=GO, icon="play", size=44),
+                       sprite=GO, icon="play", size=44,
+                       components=[{"type": "Animator"},
+                                   {"type": "ButtonScaleEff", "scaleStartValue": 1.0, "scaleEndValue": 1.1}]),
                 button("LockButton", "menu.sword.locked", [call(mgr, "KVRT_MainMenuManager.unlockR57")],
                        0, -110, 460, 90, icon="lock", size=26),
                 button("R57Button", "menu.sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -110, 460, 90,
                        icon="play", size=32, active=False),
                 button("MoreAppsButton", "menu.more", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 240, 76,
                        sprite=MINOR, icon="more", size=28),
-                button("RateUsButton", "menu.rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 440, -280, 240, 76,
+                button("RateUsButton", "menu.rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 380, -280, 240, 76,
                        sprite=MINOR, icon="star", size=28),
+                # The age rating, top left, as the channels want it; no click.
+                {"name": "AgeBadge", "components": [rect(-572, 262, 84, 98),
+                                                    {"type": "Image", "sprite": "sprites/ui/badge_blank"},
+                                                    {"type": "ButtonMgr", "name": BTN["AGE"]}]},
+                button("RewardButton", "front.reward", [call(panel_path + "/RewardButton", "ButtonMgr.clickReward")],
+                       -450, 30, 250, 96, sprite=GO, icon="gift", size=28,
+                       components=[{"type": "ButtonMgr", "name": BTN["REWARD"]}]),
+                # The small buttons down the right edge; the stack closes the gaps of the hidden ones.
+                {"name": "FrontButtons",
+                 "components": [rect(556, 0, 130, 720), {"type": "VerticalStack", "top": 258, "spacing": 108}],
+                 "children": [
+                     {"name": "MusicSwitch",
+                      "components": [rect(0, 0, 76, 76),
+                                     {"type": "MusicManager", "music_on": music + "/MusicOn",
+                                      "music_off": music + "/MusicOff"}],
+                      "children": [
+                          round_button("MusicOn", "sound_on", "front.sound.on", [call(music, "MusicManager.setMusic", 0)]),
+                          round_button("MusicOff", "sound_off", "front.sound.off", [call(music, "MusicManager.setMusic", 1)],
+                                       active=False),
+                      ]},
+                     front_button("LANG", "LangButton", "language", "front.lang",
+                                  [call(column + "/LangButton", "ButtonMgr.changeLang")]),
+                     front_button("YINSI", "PrivacyButton", "privacy", "front.privacy"),
+                     front_button("KEFU", "ServiceButton", "support", "front.support"),
+                     front_button("MOREGAME", "MoreGameButton", "more", "front.more"),
+                     front_button("EXIT", "ExitButton", "exit", "front.exit"),
+                 ]},
             ], sprite=BACKGROUND),
         ]),
     ])

@@ -3,24 +3,29 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "shared/Ads_Reward.h"
+#include "shared/ButtonMgr.h"
+#include "shared/ButtonScaleEff.h"
 #include "shared/ChangeState.h"
 #include "shared/ChangeState_Start.h"
 #include "shared/ConsoleDisplay.h"
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
 #include "shared/EventManager.h"
+#include "shared/FontZh.h"
 #include "shared/Health.h"
 #include "shared/LocalizationImage.h"
 #include "shared/LocalizationManager.h"
 #include "shared/LocalizationText.h"
 #include "shared/LoadingAnimation.h"
 #include "shared/LoadingShow.h"
+#include "shared/MusicManager.h"
 #include "shared/MyScript.h"
 #include "shared/RewardNode.h"
 #include "shared/SaveNotice.h"
@@ -142,6 +147,26 @@ void registerSharedClasses() {
     t.add<LoadingAnimation>("LoadingAnimation")
         .field("loadingText", &LoadingAnimation::loadingText)
         .field("animationSpeed", &LoadingAnimation::animationSpeed);
+
+    t.add<ButtonMgr>("ButtonMgr")
+        .field("name", &ButtonMgr::name)
+        .field("btn", &ButtonMgr::btn)
+        .op("clickReward", &ButtonMgr::clickReward)
+        .op("changeLang", &ButtonMgr::changeLang);
+    t.add<MusicManager>("MusicManager")
+        .field("music_on", &MusicManager::music_on)
+        .field("music_off", &MusicManager::music_off)
+        .op("setMusic", &MusicManager::setMusic);
+
+    t.add<ButtonScaleEff>("ButtonScaleEff")
+        .field("scaleStartValue", &ButtonScaleEff::scaleStartValue)
+        .field("scaleEndValue", &ButtonScaleEff::scaleEndValue)
+        .field("scaleCD", &ButtonScaleEff::scaleCD)
+        .field("animator", &ButtonScaleEff::animator)
+        .field("isAdd", &ButtonScaleEff::isAdd);
+    t.add<FontZh>("FontZh")
+        .field("Alibb", &FontZh::Alibb)
+        .property("text", [](const FontZh& f) { return static_cast<int>(f.text.size()); });
 
     t.add<DataStoreManage>("DataStoreManage")
         .staticField("Instance", &DataStoreManage::Instance)

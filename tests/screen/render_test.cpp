@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/window/Window.h"
+#include "shared/ButtonScaleEff.h"
 #include "support/EngineFixture.h"
 
 // An engine drawing into a real window (under Xvfb or SDL's offscreen driver) at 1280x720;
@@ -418,6 +419,16 @@ protected:
         return {0, 0, 0, 0};
     }
 
+    // The first menu's play button pulses; two pictures compared for one element need it still.
+    void holdThePlayButtonStill() {
+        GameObject& play = object("Canvas/MainMenuPanel/PlayButton");
+        if (auto* pulse = play.getComponent<ButtonScaleEff>()) {
+            pulse->stopAllSequences();
+            pulse->setEnabled(false);
+        }
+        play.transform().setLocalScale(Vec3::one());
+    }
+
     // A sprite or panel covers most of its rectangle; a text leaves ink on part of it.
     void expectDrawnInItsRectangle(const std::string& path, Fill fill) {
         GameObject& o = object(path);
@@ -459,6 +470,7 @@ TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
     bootGame("KVRT_MainMenu");
     runFor(1.0);
     ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+    holdThePlayButtonStill();
     expectNotBlank(draw());
     expectDrawnInItsRectangle("Canvas/MainMenuPanel/Title", Fill::Ink);
     expectDrawnInItsRectangle("Canvas/MainMenuPanel/PlayButton", Fill::Solid);
@@ -473,6 +485,7 @@ TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
 TEST_F(KeyScreens, ChineseLabelIsDrawnInItsRectangle) {
     bootGame("KVRT_MainMenu");
     runFor(0.5);
+    holdThePlayButtonStill();
     Text* label = object("Canvas/MainMenuPanel/PlayButton/Label").getComponent<Text>();
     ASSERT_TRUE(label);
     label->text = "开始";

@@ -1,6 +1,8 @@
 #include "engine/reflect/EngineRegistration.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/physics2d/Physics2DRegistration.h"
 #include "engine/physics3d/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalStack.h"
 #include "engine/vehicle/VehicleRegistration.h"
 
 namespace eng {
@@ -36,7 +39,8 @@ void registerEngineClasses() {
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("richText", &Text::richText)
-        .field("worldSpace", &Text::worldSpace);
+        .field("worldSpace", &Text::worldSpace)
+        .field("font", &Text::font);
     t.add<Image>("Image")
         .field("sprite", &Image::sprite)
         .field("overrideSprite", &Image::overrideSprite)
@@ -58,6 +62,20 @@ void registerEngineClasses() {
         .field("value", &Slider::value)
         .field("interactable", &Slider::interactable)
         .op("setValue", &Slider::setValue);
+    t.add<VerticalStack>("VerticalStack").field("top", &VerticalStack::top).field("spacing", &VerticalStack::spacing);
+    t.add<Animator>("Animator")
+        .field("updateMode", &Animator::updateMode)
+        .property(
+            "runtimeAnimatorController",
+            [](const Animator& a) { return a.controller() ? a.controller()->path : std::string(); },
+            [](Animator& a, const std::string& path) {
+                a.setController(path.empty() ? nullptr : loadAnimationController(resources(), path, log()));
+                if (!path.empty() && !a.controller()) log().error("Animator: no animation controller " + path);
+            })
+        .property("currentState", [](const Animator& a) { return a.currentState(); })
+        .property("enabled", [](const Animator& a) { return a.enabled(); })
+        .op("setBool", &Animator::setBool)
+        .op("getBool", &Animator::getBool);
     t.add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)

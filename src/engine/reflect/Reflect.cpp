@@ -150,6 +150,14 @@ SpriteRef decodeSprite(const Value& v) {
     return sprite;
 }
 
+FontRef decodeFont(const Value& v) {
+    if (v.is_null()) return nullptr;
+    if (!v.is_string()) badValue("a font path", v);
+    FontRef font = Engine::current().resources().loadFont(v.get<std::string>());
+    if (!font) throw std::runtime_error("no font \"" + v.get<std::string>() + "\"");
+    return font;
+}
+
 void wireEvent(const Value& v, Event<>& event, const RefResolver& r) {
     if (!v.is_array()) badValue("a list of calls", v);
     for (const Value& entry : v) {

@@ -32,6 +32,7 @@ Value encodeObject(const GameObject* o);
 GameObject* decodeObject(const Value& v, const RefResolver& r);
 ClipRef decodeClip(const Value& v);
 SpriteRef decodeSprite(const Value& v);
+FontRef decodeFont(const Value& v);
 void wireEvent(const Value& v, Event<>& event, const RefResolver& r);
 }  // namespace detail
 
@@ -63,6 +64,7 @@ ENG_SIMPLE_CODEC(Color, FieldKind::Color, (Value::array({x.r, x.g, x.b, x.a})),
                       : (detail::badValue("[r, g, b, a]", v), Color())))
 ENG_SIMPLE_CODEC(ClipRef, FieldKind::Resource, (x ? Value(x->path) : Value()), detail::decodeClip(v))
 ENG_SIMPLE_CODEC(SpriteRef, FieldKind::Resource, (x ? Value(x->path) : Value()), detail::decodeSprite(v))
+ENG_SIMPLE_CODEC(FontRef, FieldKind::Resource, (x ? Value(x->path) : Value()), detail::decodeFont(v))
 #undef ENG_SIMPLE_CODEC
 
 // An absent string (null) is distinct from the empty string.

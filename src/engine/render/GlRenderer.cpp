@@ -377,7 +377,7 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
             // A world text's font size is in hundredths of a unit, like a sprite's pixels.
             const Text& text = *i.text;
             const int pixelSize = std::max(1, int(std::lround(text.fontSize * 0.01f * std::fabs(scale.y) * screenPerUnit)));
-            const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, 0, text.alignment);
+            const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, 0, text.alignment, text.font.get());
             if (!tex) continue;
             const float unitsPerPixel = 0.01f * float(text.fontSize) / float(pixelSize);
             const Vec2 world{tex->width * unitsPerPixel, tex->height * unitsPerPixel};
@@ -391,7 +391,8 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
 
 void GlRenderer::drawTextIn(const Mat4& screen, const Rect& r, const Text& text, float scale) {
     const int pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
-    const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, int(std::ceil(r.width)), text.alignment);
+    const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, int(std::ceil(r.width)), text.alignment,
+                                     text.font.get());
     if (!tex) return;
     const int column = int(text.alignment) % 3, row = int(text.alignment) / 3;  // row 0 is the top
     const float w = float(tex->width), h = float(tex->height);

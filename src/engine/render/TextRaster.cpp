@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -104,33 +105,41 @@ TextRaster::TextRaster(Log& log) : log_(log) {
 
 TextRaster::~TextRaster() {
     for (auto& [key, e] : textures_) destroyTexture(e.texture);
-    for (auto& [size, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    // A font that failed to open shares the default font's handle: close each handle once.
+    std::set<TTF_Font*> open;
+    for (auto& [key, f] : fonts_)
+        if (f) open.insert(f);
+    for (TTF_Font* f : open) TTF_CloseFont(f);
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* TextRaster::font(int pixelSize) {
-    if (!ready_ || fontFile_.empty()) return nullptr;
-    auto it = fonts_.find(pixelSize);
+TTF_Font* TextRaster::font(const Font* face, int pixelSize) {
+    if (!ready_) return nullptr;
+    const std::string file = face ? face->file.string() : fontFile_;
+    if (file.empty()) return nullptr;
+    const auto key = std::make_tuple(file, face ? face->index : 0, pixelSize);
+    auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(fontFile_.c_str(), pixelSize, 0);
-    if (!f) log_.error("Font could not be opened: " + fontFile_ + " (" + TTF_GetError() + ")");
-    fonts_[pixelSize] = f;
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, std::get<1>(key));
+    if (!f) log_.error("Font could not be opened: " + file + " (" + TTF_GetError() + ")");
+    // A font that does not open leaves the text in the default font rather than blank.
+    if (!f && face) f = font(nullptr, pixelSize);
+    fonts_[key] = f;
     return f;
 }
 
 const GlTexture* TextRaster::get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth,
-                                 TextAlign align) {
+                                 TextAlign align, const Font* face) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, 512);
     color.a = 1;
     const int column = int(align) % 3;  // 0 left, 1 centre, 2 right
-    const Key key{text, rich, pack(color), pixelSize, maxWidth, column};
+    const Key key{text, rich, pack(color), pixelSize, maxWidth, column, face ? face->path : std::string()};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture.id ? &it->second.texture : nullptr;
     }
-    TTF_Font* f = font(pixelSize);
+    TTF_Font* f = font(face, pixelSize);
     if (!f) return nullptr;
 
     std::vector<Token> tokens = tokenize(parseRichText(text, color, rich));

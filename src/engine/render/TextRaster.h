@@ -28,8 +28,10 @@ public:
     const std::string& fontFile() const { return fontFile_; }
 
     // `text` in `color` (its alpha is left to the drawing) at `pixelSize`, wrapped to
-    // `maxWidth` pixels when that is above 0. Null when there is no font or nothing to draw.
-    const GlTexture* get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth, TextAlign align);
+    // `maxWidth` pixels when that is above 0, in `font` (none: the default font). Null when
+    // there is no font or nothing to draw.
+    const GlTexture* get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth, TextAlign align,
+                         const Font* font = nullptr);
     void endFrame();
 
 private:
@@ -37,14 +39,14 @@ private:
         GlTexture texture;
         unsigned long lastUsed = 0;
     };
-    using Key = std::tuple<std::string, bool, unsigned, int, int, int>;
+    using Key = std::tuple<std::string, bool, unsigned, int, int, int, std::string>;
 
-    TTF_Font* font(int pixelSize);
+    TTF_Font* font(const Font* face, int pixelSize);
 
     Log& log_;
     bool ready_ = false;
     std::string fontFile_;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // (file, face, pixel size)
     std::map<Key, Entry> textures_;
     unsigned long frame_ = 0;
 };

@@ -18,14 +18,31 @@ float canvasScale(const Canvas& canvas, Vec2 screen) {
 
 namespace {
 
-void collect(GameObject& o, const Canvas& canvas, const Rect& parent, float scale, std::vector<UiElement>& out) {
+// Where an element's own scale puts things: reference pixels p of the unscaled layout go to
+// offset + factor * p. An element with an even x and y scale grows about its pivot, with
+// everything inside it (a pulsing button); other scales do not change the layout.
+struct Placement {
+    Vec2 offset{0, 0};
+    float factor = 1;
+};
+
+void collect(GameObject& o, const Canvas& canvas, const Rect& parent, Placement at, float scale,
+             std::vector<UiElement>& out) {
     if (!o.activeSelf()) return;
     Rect r = parent;
     // A canvas always covers the screen, as worldRect() has it.
-    if (!o.getComponent<Canvas>())
-        if (const auto* rt = o.getComponent<RectTransform>()) r = rt->layout(parent);
-    out.push_back({&o, &canvas, {r.x * scale, r.y * scale, r.width * scale, r.height * scale}, scale});
-    for (Transform* c : o.transform().children()) collect(c->gameObject(), canvas, r, scale, out);
+    const auto* rt = o.getComponent<Canvas>() ? nullptr : o.getComponent<RectTransform>();
+    if (rt) r = rt->layout(parent);
+    const Vec3 own = o.transform().localScale();
+    if (rt && own.x == own.y && own.x != 1) {
+        const Vec2 pivot{r.x + rt->pivot.x * r.width, r.y + rt->pivot.y * r.height};
+        at.offset = at.offset + pivot * (at.factor * (1 - own.x));
+        at.factor *= own.x;
+    }
+    const float k = at.factor * scale;
+    out.push_back({&o, &canvas, {(at.offset.x + r.x * at.factor) * scale, (at.offset.y + r.y * at.factor) * scale,
+                                 r.width * k, r.height * k}, k});
+    for (Transform* c : o.transform().children()) collect(c->gameObject(), canvas, r, at, scale, out);
 }
 
 }  // namespace
@@ -47,7 +64,7 @@ std::vector<UiElement> layoutUi(const World& world, Vec2 screen) {
     for (auto [canvas, object] : roots) {
         const float s = canvasScale(*canvas, screen);
         const Rect full{0, 0, screen.x / s, screen.y / s};
-        collect(*object, *canvas, full, s, out);
+        collect(*object, *canvas, full, Placement{}, s, out);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/Value.h"
 
 namespace eng {
 
@@ -109,6 +110,40 @@ SpriteRef Resources::loadSprite(const std::string& path) {
     sprite->name = file->stem().string();
     sprites_[path] = sprite;
     return sprite;
+}
+
+FontRef Resources::loadFont(const std::string& path) {
+    if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
+    static const char* const kFont[] = {".json", nullptr};
+    auto file = resolve(path, kFont);
+    if (!file) {
+        log_.error("Font not found: " + path);
+        return nullptr;
+    }
+    auto font = std::make_shared<Font>();
+    font->path = path;
+    font->name = file->stem().string();
+    try {
+        std::ifstream in(*file);
+        const Value doc = Value::parse(in);
+        font->index = doc.value("index", 0);
+        for (const Value& f : doc.at("files")) {
+            std::error_code ec;
+            if (fs::is_regular_file(f.get<std::string>(), ec)) {
+                font->file = f.get<std::string>();
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        log_.error("Font " + path + " cannot be read: " + e.what());
+        return nullptr;
+    }
+    if (font->file.empty()) {
+        log_.error("Font " + path + ": none of its font files is installed");
+        return nullptr;
+    }
+    fonts_[path] = font;
+    return font;
 }
 
 fs::path defaultAssetDir() {

@@ -26,8 +26,19 @@ struct Sprite {
     float width = 100, height = 100;  // natural size in pixels
 };
 
+// A font for texts. The resource under assets/ is a small JSON file naming font files of the
+// system in order of preference ({"files": ["/usr/share/fonts/...ttc", ...], "index": 0});
+// the first that exists is used.
+struct Font {
+    std::string name;
+    std::string path;
+    std::filesystem::path file;
+    int index = 0;  // face within a collection (.ttc)
+};
+
 using ClipRef = std::shared_ptr<const AudioClip>;
 using SpriteRef = std::shared_ptr<const Sprite>;
+using FontRef = std::shared_ptr<const Font>;
 
 class Resources {
 public:
@@ -40,12 +51,15 @@ public:
     std::optional<std::string> loadText(const std::string& path) const;
     ClipRef loadClip(const std::string& path);
     SpriteRef loadSprite(const std::string& path);
+    // None, with an error line, when the resource is missing or names no font file present.
+    FontRef loadFont(const std::string& path);
 
 private:
     std::filesystem::path root_;
     Log& log_;
     std::map<std::string, ClipRef> clips_;
     std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, FontRef> fonts_;
 };
 
 // The assets/ folder: $TRAILBLADE_ASSETS, else assets/ beside the executable's tree, else the

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/resources/Resources.h"
 
 namespace eng {
 
@@ -18,6 +19,8 @@ public:
     int fontSize = 28;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool richText = true;
+    // None: the game's default font.
+    FontRef font;
     // In the world (speech bubbles) rather than on a canvas.
     bool worldSpace = false;
 };
