@@ -54,6 +54,11 @@ void boot(eng::Engine& engine, const std::string& firstScene) {
     if (engine.switches().developer)
         engine.log().info(
             "Developer options on: the Delete key deletes the whole preference store, F12 opens the log console");
+    if (!firstScene.empty() && !scenes.has(firstScene)) {
+        std::string known;
+        for (const std::string& name : scenes.names()) known += " " + name;
+        throw std::runtime_error("no scene \"" + firstScene + "\"; scenes:" + known);
+    }
     if (firstScene.empty()) {
         scenes.afterFirstSceneLoad(&Health::Initialize);
     } else {

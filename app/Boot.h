@@ -41,5 +41,6 @@ std::unique_ptr<eng::Engine> startEngine(const GameStart& start = {});
 
 // Registers the scene files and asks for the start-up scene (built next frame). When
 // `firstScene` is given, it is opened once the start-up scene's services are up, instead of
-// the start-up scene's own successor.
+// the start-up scene's own successor; a `firstScene` that is not registered throws, naming the
+// scenes there are.
 void boot(eng::Engine& engine, const std::string& firstScene = "");

@@ -1,9 +1,17 @@
 #include "CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
+
+// A frame longer than this is no frame: the run would stop answering SIGTERM between frames,
+// and the engine caps a frame's game time at a third of a second anyway.
+constexpr double kLongestFrame = 1.0;
 
 bool parseSeconds(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -12,76 +20,104 @@ bool parseSeconds(const std::string& s, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// An option whose value this program checks itself, in its own words.
+struct Valued {
+    std::string name;
+    CLI::Option* option;
+    std::string raw;
+    // Fills the target from raw; a reason when raw will not do.
+    std::function<std::string(const std::string& raw)> take;
+};
+
+std::string secondsReason(const std::string& name, const std::string& raw, double& target, double lowest,
+                          bool lowestAllowed, double highest) {
+    double d = 0;
+    const bool ok = parseSeconds(raw, d) && (lowestAllowed ? d >= lowest : d > lowest) && d <= highest;
+    if (!ok) {
+        std::string wanted = lowestAllowed ? "a number of seconds of at least 0" : "a number of seconds above 0";
+        if (std::isfinite(highest)) wanted += " and at most " + std::to_string(static_cast<int>(highest));
+        return "option " + name + " needs " + wanted + ", got \"" + raw + "\"";
+    }
+    target = d;
+    return "";
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
     CommandLine out;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0) {
-            if (const auto eq = arg.find('='); eq != std::string::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-            }
-        }
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue) return inlineValue;
-            if (i + 1 >= argc) {
-                error = "option " + arg + " needs a value";
+    CLI::App app;
+    // The usage text and the reasons are the program's own; what is left over is told apart
+    // below (an unknown option from a stray argument).
+    app.set_help_flag();
+    app.allow_extras();
+
+    std::vector<std::string> flags;
+    auto flag = [&](const std::string& names, const std::string& name, bool& target) {
+        app.add_flag(names, target)->disable_flag_override();
+        flags.push_back(name);
+    };
+    flag("-h,--help", "--help", out.help);
+    flag("--headless", "--headless", out.headless);
+    flag("--dev", "--dev", out.dev);
+    flag("--trace", "--trace", out.trace);
+    flag("--java-host", "--java-host", out.javaHost);
+
+    std::vector<Valued> valued;
+    auto add = [&](const std::string& name, std::function<std::string(const std::string&)> take) {
+        valued.push_back({name, nullptr, "", std::move(take)});
+    };
+    auto text = [&](const std::string& name, std::optional<std::string>& target) {
+        add(name, [name, &target](const std::string& raw) -> std::string {
+            if (raw.empty()) return "option " + name + " needs a value";
+            target = raw;
+            return "";
+        });
+    };
+    text("--scenario", out.scenario);
+    text("--dump-scene", out.dumpScene);
+    text("--prefs", out.prefsPath);
+    text("--scene", out.scene);
+    text("--screenshot", out.screenshot);
+    add("--after", [&out](const std::string& raw) {
+        return secondsReason("--after", raw, out.after, 0, true, INFINITY);
+    });
+    add("--frame-dt", [&out](const std::string& raw) {
+        return secondsReason("--frame-dt", raw, out.frameDt, 0, false, kLongestFrame);
+    });
+    for (Valued& v : valued)
+        v.option = app.add_option(v.name, v.raw)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 names the option in its message; the reason is put the way this program says it.
+        const std::string message = e.what();
+        for (const std::string& name : flags)
+            if (message.rfind(name.substr(2) + " was given", 0) == 0) {
+                error = "option " + name + " takes no value";
                 return std::nullopt;
             }
-            return std::string(argv[++i]);
-        };
-        auto flag = [&](bool& target) {
-            if (inlineValue) {
-                error = "option " + arg + " takes no value";
-                return false;
+        for (const Valued& v : valued)
+            if (message.rfind(v.name + ":", 0) == 0) {
+                error = "option " + v.name + " needs a value";
+                return std::nullopt;
             }
-            target = true;
-            return true;
-        };
-        auto seconds = [&](double& target, bool zeroAllowed) {
-            const auto v = value();
-            if (!v) return false;
-            double d = 0;
-            if (!parseSeconds(*v, d) || d < 0 || (!zeroAllowed && d == 0)) {
-                error = "option " + arg + " needs " + (zeroAllowed ? "a number of seconds of at least 0"
-                                                                   : "a number of seconds above 0") +
-                        ", got \"" + *v + "\"";
-                return false;
-            }
-            target = d;
-            return true;
-        };
-        auto text = [&](std::optional<std::string>& target) {
-            const auto v = value();
-            if (!v) return false;
-            if (v->empty()) {
-                error = "option " + arg + " needs a value";
-                return false;
-            }
-            target = *v;
-            return true;
-        };
-
-        bool ok = false;
-        if (arg == "--help" || arg == "-h") ok = flag(out.help);
-        else if (arg == "--headless") ok = flag(out.headless);
-        else if (arg == "--dev") ok = flag(out.dev);
-        else if (arg == "--trace") ok = flag(out.trace);
-        else if (arg == "--java-host") ok = flag(out.javaHost);
-        else if (arg == "--scenario") ok = text(out.scenario);
-        else if (arg == "--dump-scene") ok = text(out.dumpScene);
-        else if (arg == "--prefs") ok = text(out.prefsPath);
-        else if (arg == "--scene") ok = text(out.scene);
-        else if (arg == "--screenshot") ok = text(out.screenshot);
-        else if (arg == "--after") ok = seconds(out.after, true);
-        else if (arg == "--frame-dt") ok = seconds(out.frameDt, false);
-        else if (arg.rfind("-", 0) == 0) error = "unknown option " + arg;
-        else error = "unexpected argument \"" + arg + "\"";
-        if (!ok) return std::nullopt;
+        error = message;
+        return std::nullopt;
     }
+    if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        error = first.rfind("-", 0) == 0 ? "unknown option " + first.substr(0, first.find('='))
+                                          : "unexpected argument \"" + first + "\"";
+        return std::nullopt;
+    }
+    for (const Valued& v : valued) {
+        if (v.option->count() == 0) continue;
+        error = v.take(v.raw);
+        if (!error.empty()) return std::nullopt;
+    }
+
     if (out.help) return out;
     // Each of these picks what the run does; two of them would leave one silently unused.
     if (out.scenario && out.dumpScene) {
@@ -115,8 +151,13 @@ std::string usageText() {
            "  --trace              with --scenario: print each line as it runs\n"
            "  --java-host          with --scenario: on the android platform, talk to a Java\n"
            "                       host activity in this process across JNI\n"
-           "  --frame-dt SECONDS   headless frame length in real seconds (default 1/60)\n"
+           "  --frame-dt SECONDS   headless frame length in real seconds, above 0 and at most 1\n"
+           "                       (default 1/60)\n"
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"
-           "  --after SECONDS      seconds of running before the screenshot (default 1)\n";
+           "  --after SECONDS      seconds of running before the screenshot (default 1)\n"
+           "\n"
+           "A run that cannot do what it is asked (a bad option, an unknown scene, a scenario\n"
+           "that cannot be read, a screenshot that cannot be written) exits 2 with one line\n"
+           "saying why.\n";
 }

@@ -57,7 +57,7 @@ int runWindowed(const CommandLine& options) {
             if (engine.time().unscaledTime() + 1e-9 >= options.after) {
                 if (!window->saveScreenshot(*options.screenshot, error)) {
                     std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
-                    code = 1;
+                    code = 2;
                 }
                 break;
             }

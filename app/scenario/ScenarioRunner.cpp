@@ -1,6 +1,9 @@
 #include "scenario/ScenarioRunner.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -654,17 +657,21 @@ int runScenario(const std::string& text, const std::string& fileName, const Scen
 }
 
 int runScenarioFile(const std::string& path, const ScenarioOptions& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "trailblade: cannot read scenario " << path << std::endl;
+    // A scenario that cannot be read must never pass as an empty one: that would be a false pass.
+    const auto refuse = [&](const std::string& why) {
+        err << "trailblade: cannot read scenario " << path << ": " << why << std::endl;
         return 2;
-    }
+    };
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return refuse("no such file");
+    if (std::filesystem::is_directory(status)) return refuse("it is a folder");
+    if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse(std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        err << "trailblade: cannot read scenario " << path << std::endl;
-        return 2;
-    }
+    if (in.bad()) return refuse(std::strerror(errno));
     return runScenario(text.str(), path, options, out);
 }
 

@@ -491,9 +491,9 @@ def startup():
                         {"type": "SaveNotice", "notice": "SaveNotice/Notice", "noticeText": "SaveNotice/Notice/Text"}],
          "children": [
              {"name": "Notice", "active": False,
-              "components": [rect(0, 300, 1000, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": [1, 0.86, 0.8, 1],
+              "components": [rect(0, 300, 1000, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": WHITE,
                                                       "raycastTarget": False}],
-              "children": [literal("Text", "", 0, 0, 960, 60, 28, DARK)]},
+              "children": [literal("Text", "", 0, 0, 940, 60, 28, GOLD)]},
          ]},
     ])
 

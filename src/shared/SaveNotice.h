@@ -19,7 +19,7 @@ public:
     eng::Ref<eng::GameObject> notice;
     eng::Ref<eng::Text> noticeText;
     // Real seconds the notice stays up.
-    float shownSeconds = 6.0f;
+    float shownSeconds = 8.0f;
 
     void awake() override;
     void update() override;

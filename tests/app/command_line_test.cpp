@@ -45,6 +45,12 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
         {{"--scenario"}, "--scenario needs a value"},
         {{"--frame-dt", "0"}, "above 0"},
         {{"--frame-dt", "fast"}, "--frame-dt needs"},
+        // A frame longer than a second would spin or stop answering signals between frames.
+        {{"--frame-dt", "1.5"}, "at most 1"},
+        {{"--frame-dt=100000"}, "at most 1"},
+        {{"--frame-dt", "inf"}, "--frame-dt needs"},
+        {{"--prefs="}, "--prefs needs a value"},
+        {{"--bogus=3"}, "unknown option --bogus"},
         {{"--after", "-1"}, "--after needs"},
         {{"--headless=yes"}, "takes no value"},
         {{"--scenario", "a.scn", "--dump-scene", "Menu"}, "cannot be used together"},
@@ -54,6 +60,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }

@@ -980,3 +980,29 @@ TEST(PrefsPath, FollowsXdgDataHomeOnlyWhenAbsolute) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names the database library would read as something else are file names like any other.
+TEST(SqlitePrefsNames, SpecialDatabaseNamesAreFilesInTheWorkingFolder) {
+    TempDir dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.path());
+    for (const std::string name : {":memory:", "file:prefs.db?mode=memory", "file::memory:"}) {
+        SCOPED_TRACE(name);
+        Log log;
+        {
+            auto store = SqlitePrefs::open(name, log);
+            ASSERT_NE(store, nullptr) << allLines(log);
+            EXPECT_EQ(store->path(), (dir.path() / name).string());
+            store->setInt("kept", 7);
+        }
+        auto reopened = SqlitePrefs::open(name, log);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->getInt("kept"), 7) << "the store did not last: it was not a file";
+        EXPECT_TRUE(fs::is_regular_file(dir.path() / name));
+    }
+    fs::current_path(previous);
+}
+
+}  // namespace

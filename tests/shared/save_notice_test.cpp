@@ -73,7 +73,7 @@ TEST_F(SaveNoticeTest, SaysOnceInThePlayersLanguageWhyProgressCannotBeSaved) {
         EXPECT_EQ(noticeText(), c.text);
         // It stays up a few real seconds, frozen game or not, and does not come back for the same cause.
         engine->time().setTimeScale(0);
-        runFor(5.5);
+        runFor(7.5);
         EXPECT_TRUE(noticeShown());
         runFor(1.0);
         EXPECT_FALSE(noticeShown());
@@ -90,7 +90,7 @@ TEST_F(SaveNoticeTest, GoesWhenSavingWorksAgainAndComesBackForANewFault) {
     store.status = {};
     runFor(0.5);
     EXPECT_TRUE(noticeShown()) << "a notice once shown is read to its end";
-    runFor(6);
+    runFor(8);
     EXPECT_FALSE(noticeShown());
     store.status = {eng::SaveFault::DiskFull, "full"};
     frames(1);

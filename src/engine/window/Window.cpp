@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/ReplaceFile.h"
+
 namespace eng {
 
 namespace {
@@ -121,10 +123,26 @@ bool Window::saveScreenshot(const std::string& file, std::string& error) const {
         error = SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
+    // Encoded in memory, then written whole: a failed write must leave no truncated picture.
+    std::string png;
+    SDL_RWops* sink = SDL_AllocRW();
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    const bool encoded = IMG_SavePNG_RW(s, sink, 1) == 0;
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        error = IMG_GetError();
+        return false;
+    }
+    return replaceFile(file, png, error);
 }
 
 }  // namespace eng
