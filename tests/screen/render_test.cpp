@@ -585,3 +585,34 @@ TEST_F(KeyScreens, LevelDialogsAndPadsDrawTheirButtonsInTheirRectangles) {
         frames(1);
     }
 }
+
+// The sword game's menu over its course, then play with the sword mid-swing: the controls, the
+// form number and the buttons drawn where their layout puts them.
+TEST_F(KeyScreens, SwordGameShowsItsMenuThenPlayWithItsControls) {
+    bootGame("Main");
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, "Main");
+    expectNotBlank(draw());
+    // Held still, so that only the element hidden changes the picture.
+    engine->time().setTimeScale(0);
+    expectDrawnInItsRectangle("Canvas/MenuView/Title", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/MenuView/StartButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/MenuView/HomeButton", Fill::Solid);
+
+    Button* start = object("Canvas/MenuView/StartButton").getComponent<Button>();
+    ASSERT_TRUE(start);
+    engine->time().setTimeScale(1);
+    ASSERT_TRUE(start->click());
+    runFor(1.0);
+    // Walking into the first step with the sword turning.
+    for (const char* pad : {"MoveRightButton", "SwordRightButton"})
+        ASSERT_TRUE(object(std::string("Canvas/GameView/Controls/") + pad).getComponent<Button>()->pointerDown());
+    runFor(0.45);
+    expectNotBlank(draw());
+    engine->time().setTimeScale(0);
+    for (const char* pad : {"MoveLeftButton", "MoveRightButton", "SwordLeftButton", "SwordRightButton"})
+        expectDrawnInItsRectangle(std::string("Canvas/GameView/Controls/") + pad, Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/GameView/FormPlate/Number", Fill::Ink);
+    expectDrawnInItsRectangle("Canvas/GameView/ResetButton", Fill::Solid);
+    expectDrawnInItsRectangle("Canvas/GameView/TransferButton", Fill::Solid);
+}
