@@ -44,9 +44,11 @@ TEST(SwordStripLayout, EachBlockAsksForMoreThanTheFormBeforeCouldManage) {
     const float reach[] = {1.5f, 2.0f, 2.75f, 3.75f, 4.5f};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_LT(blocks[i].stepHeight, reach[i]) << blocks[i].name << " is within its form's reach";
-        if (i > 0) EXPECT_GT(blocks[i].stepHeight, reach[i - 1]) << blocks[i].name << " needs the new form";
         EXPECT_GT(blocks[i].gapWidth, 2.0f) << "wider than a walk carries";
-        if (i > 0) EXPECT_GE(blocks[i].gapWidth, blocks[i - 1].gapWidth);
+        if (i > 0) {
+            EXPECT_GT(blocks[i].stepHeight, reach[i - 1]) << blocks[i].name << " needs the new form";
+            EXPECT_GE(blocks[i].gapWidth, blocks[i - 1].gapWidth);
+        }
     }
 }
 
