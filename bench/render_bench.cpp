@@ -128,15 +128,23 @@ void BM_FrameUpdateAndPhysics(benchmark::State& state) {
 void BM_FrameDrawing(benchmark::State& state) {
     if (!ready(state)) return;
     WindowedGame& g = game();
-    long calls = 0, triangles = 0;
+    eng::RenderStats sum;
     for (auto _ : state) {
         g.renderer->render();
         g.window->present();
-        calls += g.renderer->stats().drawCalls;
-        triangles += g.renderer->stats().triangles;
+        const eng::RenderStats& s = g.renderer->stats();
+        sum.drawCalls += s.drawCalls;
+        sum.triangles += s.triangles;
+        sum.meshCalls += s.meshCalls;
+        sum.spriteCalls += s.spriteCalls;
+        sum.uiCalls += s.uiCalls;
     }
-    state.counters["drawCalls"] = benchmark::Counter(double(calls) / double(state.iterations()));
-    state.counters["triangles"] = benchmark::Counter(double(triangles) / double(state.iterations()));
+    const double n = double(state.iterations());
+    state.counters["drawCalls"] = benchmark::Counter(double(sum.drawCalls) / n);
+    state.counters["triangles"] = benchmark::Counter(double(sum.triangles) / n);
+    state.counters["meshCalls"] = benchmark::Counter(double(sum.meshCalls) / n);
+    state.counters["spriteCalls"] = benchmark::Counter(double(sum.spriteCalls) / n);
+    state.counters["uiCalls"] = benchmark::Counter(double(sum.uiCalls) / n);
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ eng::MeshRenderer& mesh(GameObject& o, eng::Primitive shape, Color color, Vec3 s
     return m;
 }
 
+// Scenery that never moves, drawn merged with the rest of it.
+eng::MeshRenderer& staticMesh(GameObject& o, eng::Primitive shape, Color color, Vec3 size = {1, 1, 1}) {
+    eng::MeshRenderer& m = mesh(o, shape, color, size);
+    m.isStatic = true;
+    return m;
+}
+
 // --- Looks ------------------------------------------------------------------------------
 // The levels' screens wear the menus' art: dialogs on the framed panel with the title in its
 // header band, buttons on the button sprites with dark bilingual labels and an icon left of
@@ -466,10 +473,10 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         GameObject& wall = make("Wall" + std::to_string(i + 1), &walls, at[i] + Vec3{0, 0.5f * h - 1.0f, 0});
         wall.setTag("Wall");
         wall.addComponent<eng::BoxCollider>().size = size[i];
-        mesh(wall, eng::Primitive::Box, Color{0.66f, 0.52f, 0.36f, 1}, size[i]);
+        staticMesh(wall, eng::Primitive::Box, Color{0.66f, 0.52f, 0.36f, 1}, size[i]);
         // A lighter coping along the top, so that the wall reads as built stone.
         const Vec3 cap{size[i].x + 0.3f, 0.35f, size[i].z + 0.3f};
-        mesh(make("Coping", &wall, {0, 0.5f * h, 0}), eng::Primitive::Box, Color{0.82f, 0.74f, 0.6f, 1}, cap).castShadow =
+        staticMesh(make("Coping", &wall, {0, 0.5f * h, 0}), eng::Primitive::Box, Color{0.82f, 0.74f, 0.6f, 1}, cap).castShadow =
             false;
     }
 
@@ -489,7 +496,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
             const float height = 26.0f + 10.0f * static_cast<float>((k * 5 + side) % 4);
             const Vec3 at = alongX ? Vec3{c.x + t * (w + 30), -4, c.z + sign * (d + out)}
                                    : Vec3{c.x + sign * (w + out), -4, c.z + t * (d + 30)};
-            auto& hill = mesh(make("Hill" + std::to_string(++n), &scenery, at), eng::Primitive::Sphere,
+            auto& hill = staticMesh(make("Hill" + std::to_string(++n), &scenery, at), eng::Primitive::Sphere,
                               hillColors[(k + side) % 3], {width, height, width});
             hill.castShadow = false;
         }
@@ -506,9 +513,9 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
             const Vec3 at = alongX ? Vec3{c.x + t * w, 0, c.z + sign * (d + out)} : Vec3{c.x + sign * (w + out), 0, c.z + t * d};
             const float tall = 6.0f + 2.0f * static_cast<float>((k + side * 2) % 3);
             GameObject& tree = make("Tree" + std::to_string(++n), &scenery, at);
-            mesh(make("Trunk", &tree, {0, 1.0f, 0}), eng::Primitive::Cylinder, Color{0.45f, 0.3f, 0.18f, 1},
+            staticMesh(make("Trunk", &tree, {0, 1.0f, 0}), eng::Primitive::Cylinder, Color{0.45f, 0.3f, 0.18f, 1},
                  {0.6f, 2.0f, 0.6f});
-            mesh(make("Crown", &tree, {0, 2.0f + 0.5f * tall, 0}), eng::Primitive::Cone,
+            staticMesh(make("Crown", &tree, {0, 2.0f + 0.5f * tall, 0}), eng::Primitive::Cone,
                  (k + side) % 2 ? Color{0.18f, 0.42f, 0.22f, 1} : Color{0.22f, 0.48f, 0.2f, 1},
                  {0.45f * tall, tall, 0.45f * tall});
         }
@@ -524,7 +531,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         pond.addComponent<N904::KVRT_WaterDetector>().levelFailPanel = failPanel;
         const float top = 0.5f * p.size.y - 0.05f;
         // A deep bed under a clear surface, a sandy shore round it and a glint on it.
-        mesh(make("Bed", &pond, {0, top - 0.12f, 0}), eng::Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
+        staticMesh(make("Bed", &pond, {0, top - 0.12f, 0}), eng::Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
              {p.size.x - 0.2f, 0.06f, p.size.z - 0.2f})
             .castShadow = false;
         auto& surface = mesh(make("Surface", &pond, {0, top, 0}), eng::Primitive::Box, Color{0.16f, 0.5f, 0.82f, 1},
@@ -542,7 +549,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         const Vec3 shoreSize[] = {{p.size.x + 2 * rim, 0.16f, rim}, {p.size.x + 2 * rim, 0.16f, rim},
                                   {rim, 0.16f, p.size.z}, {rim, 0.16f, p.size.z}};
         for (int i = 0; i < 4; ++i)
-            mesh(make("Shore" + std::to_string(i + 1), &pond, shoreAt[i]), eng::Primitive::Box,
+            staticMesh(make("Shore" + std::to_string(i + 1), &pond, shoreAt[i]), eng::Primitive::Box,
                  Color{0.86f, 0.77f, 0.55f, 1}, shoreSize[i])
                 .castShadow = false;
     }
@@ -553,7 +560,7 @@ void buildGround(GameObject& level, const scenes::JeepLevelLayout& layout, GameO
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
         const Color stone[] = {{0.55f, 0.53f, 0.5f, 1}, {0.6f, 0.5f, 0.4f, 1}, {0.47f, 0.48f, 0.52f, 1}};
-        mesh(rock, eng::Primitive::Box, stone[n % 3], o.size);
+        staticMesh(rock, eng::Primitive::Box, stone[n % 3], o.size);
     }
 }
 

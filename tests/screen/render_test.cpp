@@ -182,6 +182,32 @@ TEST_F(Render3D, LitPrimitivesShowTheirColourAndTheSkyAroundThem) {
     }
 }
 
+TEST_F(Render3D, StaticSceneryIsDrawnMergedAsItWouldBeAloneAndFollowsAMove) {
+    World& w = engine->world();
+    lookingForward(w, {0, 1, -6});
+    w.create("Sun").addComponent<Light>();
+    w.find("Sun")->transform().setEulerAngles({50, 30, 0});
+    MeshRenderer& box = mesh(w, Primitive::Box, {-2.5f, 1, 0}, {1.5f, 1.5f, 1.5f}, {0.9f, 0.1f, 0.1f});
+    MeshRenderer& cone = mesh(w, Primitive::Cone, {0, 1, 0}, {1.5f, 1.5f, 1.5f}, {0.1f, 0.8f, 0.1f});
+    cone.transform().setEulerAngles({0, 30, 180});  // turned and upside down
+    MeshRenderer& glow = mesh(w, Primitive::Sphere, {2.5f, 1, 0}, {1.5f, 0.75f, 1.5f}, {0.1f, 0.2f, 0.9f});
+    glow.unlit = true;
+    const PixelImage alone = draw();
+    EXPECT_EQ(renderer->stats().meshCalls, 3);
+
+    for (MeshRenderer* m : {&box, &cone, &glow}) m->isStatic = true;
+    const PixelImage merged = draw();
+    EXPECT_EQ(renderer->stats().meshCalls, 2);  // one lit, one unlit
+    for (int y = 0; y < merged.height; y += 4)
+        for (int x = 0; x < merged.width; x += 4)
+            ASSERT_LT(colourDistance(merged.at(x, y), alone.at(x, y)), 0.02f) << "at " << x << ", " << y;
+
+    box.transform().setPosition({-2.5f, 3.5f, 0});
+    const PixelImage moved = draw();
+    EXPECT_GT(colourDistance(moved.at(640 - 300, 360), alone.at(640 - 300, 360)), 0.2f);
+    EXPECT_LT(colourDistance(moved.at(640 - 300, 360), kSky), 0.03f);
+}
+
 TEST_F(Render3D, FogFadesFarThingsIntoTheSky) {
     struct Case { float z; bool hidden; };
     for (Case c : {Case{20, false}, Case{200, true}}) {

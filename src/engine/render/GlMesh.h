@@ -1,5 +1,6 @@
 #pragma once
-// Mesh geometry uploaded to the GPU: a vertex array with positions and normals, and indices.
+// Mesh geometry uploaded to the GPU: a vertex array with positions, normals and colours, and
+// indices.
 
 #include "engine/render/MeshGeometry.h"
 

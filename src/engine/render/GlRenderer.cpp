@@ -15,6 +15,7 @@
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiLayout.h"
@@ -33,13 +34,16 @@ namespace {
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vColor = aColor;
     vNormal = transpose(inverse(mat3(uModel))) * aNormal;
     gl_Position = uViewProj * world;
 }
@@ -50,6 +54,7 @@ const char* kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform int uUnlit;
 uniform vec3 uToLight;
@@ -60,7 +65,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
-    vec3 color = uColor.rgb;
+    vec3 color = uColor.rgb * vColor.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
         float sun = max(dot(n, uToLight), 0.0);
@@ -69,7 +74,7 @@ void main() {
     }
     float d = length(vWorld - uEye);
     float fog = uFog.y > uFog.x ? clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(color, uFogColor, fog), uColor.a);
+    fragColor = vec4(mix(color, uFogColor, fog), uColor.a * vColor.a);
 }
 )";
 
@@ -137,7 +142,8 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     text_ = std::make_unique<TextRaster>(engine.log());
     for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Capsule,
                         Primitive::Cone})
-        primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, p == Primitive::Sphere ? 32 : 24));
+        primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, drawnSegments(p)));
+    staticBatch_ = std::make_unique<StaticBatch>();
 
     const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadVao_);
@@ -181,7 +187,9 @@ void GlRenderer::render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < cameras.size(); ++i) drawCamera(*cameras[i], i == 0);
+    const int beforeUi = stats_.drawCalls;
     drawUi();
+    stats_.uiCalls = stats_.drawCalls - beforeUi;
 
     for (auto it = grids_.begin(); it != grids_.end();) {
         if (!it->second->seen) it = grids_.erase(it);
@@ -207,19 +215,23 @@ void GlRenderer::drawCamera(Camera& camera, bool first) {
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    const int beforeMeshes = stats_.drawCalls;
     drawMeshes(viewProj, eye, camera);
+    stats_.meshCalls += stats_.drawCalls - beforeMeshes;
     // Screen pixels per world unit at distance 1 (perspective) or anywhere (orthographic).
     const float pixelsPerUnit = camera.orthographic
                                     ? viewport_.y / (2 * std::max(camera.orthographicSize, 1e-4f))
                                     : viewport_.y / (2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f));
+    const int beforeSprites = stats_.drawCalls;
     drawSprites(viewProj, pixelsPerUnit, eye, camera);
+    stats_.spriteCalls += stats_.drawCalls - beforeSprites;
 }
 
 const GlMesh& GlRenderer::gridMesh(const MeshRenderer& m) {
     auto& slot = grids_[&m];
-    if (!slot || slot->version != m.gridVersion()) {
+    if (!slot || slot->version != m.shapeVersion()) {
         slot = std::make_unique<GridMesh>();
-        slot->version = m.gridVersion();
+        slot->version = m.shapeVersion();
         slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights));
     }
     slot->seen = true;
@@ -265,10 +277,16 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
             item.model = placed * Mat4::scaling(m->size);
         }
         item.color.a *= std::clamp(m->opacity, 0.0f, 1.0f);
+        if (m->isStatic && m->primitive != Primitive::HeightGrid && m->vehicleWheel < 0 && item.color.a >= 0.999f) {
+            staticBatch_->add(*m);
+            continue;
+        }
         item.distance = distance(position, eye);
         (item.color.a < 0.999f ? translucent : opaque).push_back(item);
     }
-    if (opaque.empty() && translucent.empty()) return;
+    staticBatch_->update();
+    const bool anyStatic = !staticBatch_->lit().empty() || !staticBatch_->unlit().empty();
+    if (opaque.empty() && translucent.empty() && !anyStatic) return;
 
     Vec3 toLight = Vec3{-0.35f, 1.0f, -0.45f}.normalized();
     Color lightColor = Color::white();
@@ -293,6 +311,8 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     for (const Item& i : opaque) drawMesh(*i.mesh, i.model, i.color, i.unlit);
+    if (!staticBatch_->lit().empty()) drawMesh(staticBatch_->lit(), Mat4::identity(), Color::white(), false);
+    if (!staticBatch_->unlit().empty()) drawMesh(staticBatch_->unlit(), Mat4::identity(), Color::white(), true);
     // Far to near, without writing depth, so water shows what lies under it.
     std::sort(translucent.begin(), translucent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);

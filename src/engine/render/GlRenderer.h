@@ -19,6 +19,7 @@ class TextureCache;
 class TextRaster;
 class GlProgram;
 class GlMesh;
+class StaticBatch;
 struct GlTexture;
 struct Mat4;
 struct Rect;
@@ -27,6 +28,10 @@ struct UiElement;
 struct RenderStats {
     int drawCalls = 0;
     long triangles = 0;
+    // drawCalls by pass: the world's meshes, its sprites and texts, the canvases.
+    int meshCalls = 0;
+    int spriteCalls = 0;
+    int uiCalls = 0;
 };
 
 class GlRenderer : public FrameRenderer {
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<TextRaster> text_;
     std::map<int, std::unique_ptr<GlMesh>> primitives_;
     std::map<const MeshRenderer*, std::unique_ptr<GridMesh>> grids_;
+    std::unique_ptr<StaticBatch> staticBatch_;
     unsigned quadVao_ = 0, quadVbo_ = 0;
     unsigned white_ = 0;
 };

@@ -13,6 +13,7 @@ namespace eng {
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;
+    Color color = Color::white();  // times the mesh's own colour
 };
 
 struct MeshGeometry {
@@ -23,6 +24,8 @@ struct MeshGeometry {
 // Box: a cube of side 1. Sphere: diameter 1. Cylinder, capsule: diameter 1 and height 1 along
 // Y. Cone: base of diameter 1 at y = -0.5, tip at y = 0.5. Plane: 1 x 1 in XZ, facing up.
 MeshGeometry buildPrimitive(Primitive primitive, int segments = 24);
+// How finely the renderer cuts each primitive's curves.
+inline int drawnSegments(Primitive p) { return p == Primitive::Sphere ? 32 : 24; }
 // `columns` x `rows` heights (row-major, row along Z), centred on the origin.
 MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights);
 

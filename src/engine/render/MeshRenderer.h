@@ -26,25 +26,30 @@ public:
     // the vehicle puts the wheel (suspension, steering, spin) and turned by its own local
     // rotation, instead of at its own placement.
     int vehicleWheel = -1;
+    // Scenery that stays where it is: drawn merged with the other static meshes (not for height
+    // grids, wheels or see-through meshes, which are drawn on their own).
+    bool isStatic = false;
 
-    // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object. The
-    // grid's mesh is made when it is first drawn; code that changes these fields later calls
-    // reshape() (a scene or scenario setting them does that itself).
+    // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object.
+    //
+    // A grid's mesh, and a static mesh's merged copy, are made when first drawn; code that
+    // changes the fields above later calls reshape() (a scene or scenario setting them does
+    // that itself). Moving the object needs no call.
     int columns = 0;
     int rows = 0;
     float cellSize = 1.0f;
     std::vector<float> heights;
 
-    void reshape() { gridVersion_ = nextGridVersion(); }
-    // Differs between any two shapes of any two grids, so a drawn mesh can be matched to it.
-    unsigned long gridVersion() const { return gridVersion_; }
+    void reshape() { shapeVersion_ = nextShapeVersion(); }
+    // Differs between any two shapes of any two meshes, so a drawn mesh can be matched to it.
+    unsigned long shapeVersion() const { return shapeVersion_; }
 
 private:
-    static unsigned long nextGridVersion() {
+    static unsigned long nextShapeVersion() {
         static unsigned long last = 0;
         return ++last;
     }
-    unsigned long gridVersion_ = nextGridVersion();
+    unsigned long shapeVersion_ = nextShapeVersion();
 };
 
 }  // namespace eng

@@ -31,20 +31,20 @@ void registerRenderClasses() {
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("ambient", &Light::ambient);
-    auto mesh = t.add<MeshRenderer>("MeshRenderer");
-    mesh
-        .field("primitive", &MeshRenderer::primitive)
-        .field("color", &MeshRenderer::color)
-        .field("center", &MeshRenderer::center)
-        .field("size", &MeshRenderer::size)
-        .field("unlit", &MeshRenderer::unlit)
+    t.add<MeshRenderer>("MeshRenderer")
+        .reshapingField("primitive", &MeshRenderer::primitive)
+        .reshapingField("color", &MeshRenderer::color)
+        .reshapingField("center", &MeshRenderer::center)
+        .reshapingField("size", &MeshRenderer::size)
+        .reshapingField("unlit", &MeshRenderer::unlit)
         .field("castShadow", &MeshRenderer::castShadow)
         .field("opacity", &MeshRenderer::opacity)
-        .field("vehicleWheel", &MeshRenderer::vehicleWheel);
-    mesh.reshapingField("columns", &MeshRenderer::columns);
-    mesh.reshapingField("rows", &MeshRenderer::rows);
-    mesh.reshapingField("cellSize", &MeshRenderer::cellSize);
-    mesh.reshapingField("heights", &MeshRenderer::heights);
+        .field("vehicleWheel", &MeshRenderer::vehicleWheel)
+        .field("isStatic", &MeshRenderer::isStatic)
+        .reshapingField("columns", &MeshRenderer::columns)
+        .reshapingField("rows", &MeshRenderer::rows)
+        .reshapingField("cellSize", &MeshRenderer::cellSize)
+        .reshapingField("heights", &MeshRenderer::heights);
     t.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
