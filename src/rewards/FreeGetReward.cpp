@@ -3,13 +3,14 @@
 #include "engine/core/Engine.h"
 #include "rewards/unlockvehicle.h"
 #include "shared/Constant.h"
+#include "shared/LangKeys.h"
+#include "shared/LocalizationManager.h"
 #include "shared/SingleInstance.h"
 
 eng::Ref<FreeGetReward> FreeGetReward::Instance;
 
 namespace {
 constexpr float kPanelDelay = 1.0f;
-constexpr int kFreeCoins = 2000;
 }  // namespace
 
 void FreeGetReward::awake() {
@@ -43,7 +44,7 @@ void FreeGetReward::OpenCarPanel() {
 
 void FreeGetReward::ButtonOnGetCoin() {
     Constant::instance->openVideo(
-        [] { Constant::instance->showTip("已领取" + std::to_string(kFreeCoins) + "金币,返回车库查看"); });
+        [] { Constant::instance->showTip(localizedText(LangKeys::tipCoins)); });
 }
 
 void FreeGetReward::ButtonOnGetCar() { unlockvehicle::requestBonusVehicle(); }

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "shared/Constant.h"
+#include "shared/LangKeys.h"
+#include "shared/LocalizationManager.h"
 #include "shared/PrefKeys.h"
 
 float boostedMass(float mass) { return mass >= 1000.0f ? mass - 350.0f : 650.0f; }
@@ -32,7 +34,7 @@ void GetSpeedBase<Mode>::GetSpeeds() {
     // The grant may arrive after the level was left: it then changes no mass.
     Constant::instance->openVideo([self = eng::Ref<GetSpeedBase>(this)] {
         if (eng::Rigidbody* body = self ? self->rb.get() : nullptr) body->setMass(boostedMass(body->mass()));
-        Constant::instance->showTip("速度提升");
+        Constant::instance->showTip(localizedText(LangKeys::tipSpeed));
     });
 }
 

@@ -8,6 +8,9 @@
 namespace LangKeys {
 // The start-up notice's label before the copyright holder's name.
 inline constexpr const char* healthHolder = "health.holder";
+// Host tips: a speed boost granted, free coins received.
+inline constexpr const char* tipSpeed = "tip.speed";
+inline constexpr const char* tipCoins = "tip.coins";
 
 // The loading panel's line, before its animated dots.
 inline constexpr const char* loadingEntering = "loading.entering";
@@ -18,5 +21,5 @@ inline constexpr const char* saveReadOnly = "save.readonly";
 inline constexpr const char* saveNoStore = "save.nostore";
 inline constexpr const char* saveFailed = "save.failed";
 
-inline constexpr std::array all{healthHolder, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed};
+inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed};
 }  // namespace LangKeys

@@ -49,6 +49,8 @@ void LocalizationManager::setLang(const std::string& lan) {
     eng::prefs().setString(PrefKeys::lang, lan);
 }
 
+std::string localizedText(const std::string& key) { return LocalizationManager::GetInstance().GetValue(key).value_or(""); }
+
 std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
     const auto& table = language == chinese ? dic1 : dic2;
     if (auto it = table.find(key); it != table.end()) return it->second;

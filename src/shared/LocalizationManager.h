@@ -41,3 +41,6 @@ public:
 private:
     void applyStoredLanguage();
 };
+
+// The text of `key` in the current language; empty when the table lacks it.
+std::string localizedText(const std::string& key);
