@@ -62,6 +62,12 @@ int runSceneDump(const CommandLine& options) {
         return 2;
     }
     engine.scenes().buildNow(name);
+    // An empty tree of a scene that could not be read would pass for an empty scene.
+    if (!engine.scenes().lastBuildFailure().empty()) {
+        std::cerr << "trailblade: scene \"" << name << "\" cannot be built: " << engine.scenes().lastBuildFailure()
+                  << "\n";
+        return 2;
+    }
     scenario::dumpWorld(engine, std::cout);
     return 0;
 }

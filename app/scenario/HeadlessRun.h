@@ -9,5 +9,5 @@
 int runHeadless(const CommandLine& options);
 // --scenario FILE: 0, 1 or 2 as the scenario runner reports.
 int runScenarioCommand(const CommandLine& options);
-// --dump-scene NAME: 0, or 2 for an unknown scene.
+// --dump-scene NAME: 0, or 2 for an unknown scene or one that cannot be built.
 int runSceneDump(const CommandLine& options);

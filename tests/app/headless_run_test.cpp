@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Boot.h"
 #include "scenario/HeadlessRun.h"
@@ -54,4 +56,28 @@ TEST(HeadlessRun, RefusesAScenarioItCannotReadAndASceneThatDoesNotExist) {
         EXPECT_NE(std::string(e.what()).find("no scene \"NoSuchScene\"; scenes: "), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRun, DumpOfASceneThatCannotBeBuiltExitsTwoWithTheReason) {
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("dump-broken-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "Broken.json") << R"({"objects": [ {"name": )";
+    const char* saved = std::getenv("TRAILBLADE_ASSETS");
+    const std::string savedValue = saved ? saved : "";
+    setenv("TRAILBLADE_ASSETS", assets.c_str(), 1);
+    CommandLine options;
+    options.dumpScene = "Broken";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = runSceneDump(options);
+    const std::string tree = testing::internal::GetCapturedStdout();
+    const std::string error = testing::internal::GetCapturedStderr();
+    if (saved) setenv("TRAILBLADE_ASSETS", savedValue.c_str(), 1);
+    else unsetenv("TRAILBLADE_ASSETS");
+    std::filesystem::remove_all(assets);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(tree, "");
+    EXPECT_EQ(error.rfind("trailblade: scene \"Broken\" cannot be built: scenes/Broken.json is not valid JSON", 0), 0u)
+        << error;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/EngineRegistration.h"
@@ -72,6 +73,61 @@ TEST_F(SceneFileTest, BadPartsAreReportedOneByOneAndTheRestIsBuilt) {
     ASSERT_NE(engine->world().find("Odd"), nullptr);
     EXPECT_EQ(errorsMentioning("NoSuchComponent"), 1);
     EXPECT_EQ(errorsMentioning("fontSize"), 1);
+}
+
+// One wrongly typed field loses that field alone: one error naming the file, the object and
+// the field; the field keeps its default; the object, its components and the rest are built.
+TEST_F(SceneFileTest, AWronglyTypedFieldKeepsItsDefaultAndTheRestIsBuilt) {
+    const struct {
+        const char* field;
+        const char* value;
+        std::function<bool(const eng::GameObject&)> keptDefault;
+    } cases[] = {
+        {"active", "0", [](const eng::GameObject& o) { return o.activeSelf(); }},
+        {"active", "\"false\"", [](const eng::GameObject& o) { return o.activeSelf(); }},
+        {"tag", "7", [](const eng::GameObject& o) { return o.tag() == "Untagged"; }},
+        {"position", "[\"1\", \"2\", \"3\"]", [](const eng::GameObject& o) { return o.transform().localPosition() == eng::Vec3::zero(); }},
+        {"position", "\"x\"", [](const eng::GameObject& o) { return o.transform().localPosition() == eng::Vec3::zero(); }},
+        {"position", "[1, 2]", [](const eng::GameObject& o) { return o.transform().localPosition() == eng::Vec3::zero(); }},
+        {"rotation", "{\"y\": 90}", [](const eng::GameObject& o) { return o.transform().localPosition() == eng::Vec3::zero(); }},
+        {"scale", "[1, null, 1]", [](const eng::GameObject& o) { return o.transform().localScale() == eng::Vec3::one(); }},
+        {"components", "{\"type\": \"Text\"}", [](const eng::GameObject& o) { return o.getComponent<eng::Text>() == nullptr; }},
+        {"children", "\"none\"", [](const eng::GameObject&) { return true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        engine->log().clearLines();
+        write("Damaged", std::string(R"({"objects": [{"name": "Hurt", ")") + c.field + "\": " + c.value +
+                             R"(}, {"name": "Play", "components": [{"type": "Text", "text": "Play"}]}]})");
+        if (!engine->scenes().has("Damaged")) engine->scenes().add("Damaged", [this] { eng::loadSceneFile(*engine, "Damaged"); });
+        engine->scenes().loadScene("Damaged");
+        engine->frame(1.0 / 60);
+        int errors = 0;
+        for (const auto& line : engine->log().lines()) errors += line.kind == eng::LogKind::Error;
+        EXPECT_EQ(errors, 1) << (engine->log().lines().empty() ? "" : engine->log().lines().front().text);
+        EXPECT_EQ(errorsMentioning(std::string("scenes/Damaged.json: object \"Hurt\": \"") + c.field + "\""), 1);
+        eng::GameObject* hurt = engine->world().find("Hurt");
+        ASSERT_NE(hurt, nullptr);
+        EXPECT_TRUE(c.keptDefault(*hurt));
+        eng::GameObject* play = engine->world().find("Play");
+        ASSERT_NE(play, nullptr) << "the rest of the scene was not built";
+        ASSERT_NE(play->getComponent<eng::Text>(), nullptr);
+        EXPECT_EQ(play->getComponent<eng::Text>()->text, "Play");
+    }
+}
+
+// Objects without a name and objects nested past any sensible depth are left out, each said
+// once, and never take the scene (or the stack) with them.
+TEST_F(SceneFileTest, NamelessAndTooDeepObjectsAreLeftOutWithOneErrorEach) {
+    std::string deep = R"({"name": "Level0"})";
+    for (int i = 1; i < 20000; ++i) deep = R"({"name": "L", "children": [)" + deep + "]}";
+    write("Deep", R"({"objects": [)" + deep + R"(, {"name": 5}, "text", {"name": "After"}]})");
+    engine->scenes().add("Deep", [this] { eng::loadSceneFile(*engine, "Deep"); });
+    engine->scenes().loadScene("Deep");
+    engine->frame(1.0 / 60);
+    EXPECT_EQ(errorsMentioning("levels under"), 1);
+    EXPECT_EQ(errorsMentioning("has no \"name\""), 2);
+    EXPECT_NE(engine->world().find("After"), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/scene/SceneFile.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -53,37 +55,104 @@ private:
     const std::vector<GameObject*>& built_;
 };
 
-Vec3 vec3Of(const Value& v, Vec3 fallback) {
-    if (!v.is_array() || v.size() != 3) return fallback;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+// Deeper than any screen or level needs, and far from what the stack can take.
+constexpr int kMaxDepth = 64;
+
+std::string describeValue(const Value& v) {
+    std::string text = v.dump();
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
 }
 
-void createTree(Engine& engine, const Value& desc, GameObject* parent, const std::string& where,
-                std::vector<GameObject*>& built, std::vector<PendingFields>& fields) {
-    if (!desc.is_object() || !desc.contains("name") || !desc["name"].is_string())
-        throw std::runtime_error(where + ": every object needs a \"name\"");
-    GameObject& o = engine.world().create(desc["name"].get<std::string>(), parent);
-    built.push_back(&o);
-    if (desc.contains("tag")) o.setTag(desc["tag"].get<std::string>());
-    o.transform().setLocalPosition(vec3Of(desc.value("position", Value()), Vec3::zero()));
-    o.transform().setLocalEulerAngles(vec3Of(desc.value("rotation", Value()), Vec3::zero()));
-    o.transform().setLocalScale(vec3Of(desc.value("scale", Value()), Vec3::one()));
-    if (desc.contains("active") && !desc["active"].get<bool>()) o.setActive(false);
-    if (desc.contains("components")) {
-        for (const Value& c : desc["components"]) {
-            const std::string type = c.value("type", "");
-            const TypeInfo* info = types().find(type);
-            if (!info || !info->addTo) {
-                engine.log().error(where + ": object \"" + o.path() + "\": unknown component \"" + type + "\"");
-                continue;
-            }
-            Component& added = info->addTo(o);
-            fields.push_back({&added, info, &c});
+// Reads one object's description; a field of the wrong shape is said once, with the file and
+// the object, and keeps its default: the rest of the object and of the scene still builds.
+class TreeBuilder {
+public:
+    TreeBuilder(Engine& engine, const std::string& where, std::vector<GameObject*>& built,
+                std::vector<PendingFields>& fields)
+        : engine_(engine), where_(where), built_(built), fields_(fields) {}
+
+    void create(const Value& desc, GameObject* parent, int depth, const std::string& place) {
+        if (depth > kMaxDepth) {
+            if (!tooDeepSaid_)
+                engine_.log().error(where_ + ": objects nested deeper than " + std::to_string(kMaxDepth) +
+                                    " levels under \"" + (parent ? parent->path() : std::string()) +
+                                    "\" are left out");
+            tooDeepSaid_ = true;
+            return;
+        }
+        if (!desc.is_object() || !desc.contains("name") || !desc["name"].is_string()) {
+            engine_.log().error(where_ + ": " + place + " has no \"name\" and is left out, with its children");
+            return;
+        }
+        GameObject& o = engine_.world().create(desc["name"].get<std::string>(), parent);
+        built_.push_back(&o);
+        if (const Value* tag = field(desc, o, "tag", &Value::is_string, "a string")) o.setTag(tag->get<std::string>());
+        if (auto v = vec3(desc, o, "position")) o.transform().setLocalPosition(*v);
+        if (auto v = vec3(desc, o, "rotation")) o.transform().setLocalEulerAngles(*v);
+        if (auto v = vec3(desc, o, "scale")) o.transform().setLocalScale(*v);
+        if (const Value* active = field(desc, o, "active", &Value::is_boolean, "true or false"))
+            if (!active->get<bool>()) o.setActive(false);
+        if (const Value* components = field(desc, o, "components", &Value::is_array, "a list"))
+            for (const Value& c : *components) addComponent(c, o);
+        if (const Value* children = field(desc, o, "children", &Value::is_array, "a list")) {
+            int index = 0;
+            for (const Value& child : *children)
+                create(child, &o, depth + 1, "child " + std::to_string(index++) + " of \"" + o.path() + "\"");
         }
     }
-    if (desc.contains("children"))
-        for (const Value& child : desc["children"]) createTree(engine, child, &o, where, built, fields);
-}
+
+private:
+    void bad(const GameObject& o, const std::string& key, const std::string& wanted, const Value& got) {
+        engine_.log().error(where_ + ": object \"" + o.path() + "\": \"" + key + "\" must be " + wanted + ", got " +
+                            describeValue(got) + "; it keeps its default");
+    }
+
+    const Value* field(const Value& desc, const GameObject& o, const char* key, bool (Value::*is)() const noexcept,
+                       const char* wanted) {
+        auto it = desc.find(key);
+        if (it == desc.end()) return nullptr;
+        if (((*it).*is)()) return &*it;
+        bad(o, key, wanted, *it);
+        return nullptr;
+    }
+
+    std::optional<Vec3> vec3(const Value& desc, const GameObject& o, const char* key) {
+        auto it = desc.find(key);
+        if (it == desc.end()) return std::nullopt;
+        const Value& v = *it;
+        const bool shaped = v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number();
+        if (shaped) {
+            const Vec3 out{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+            if (std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z)) return out;
+        }
+        bad(o, key, "three finite numbers", v);
+        return std::nullopt;
+    }
+
+    void addComponent(const Value& c, GameObject& o) {
+        if (!c.is_object()) {
+            engine_.log().error(where_ + ": object \"" + o.path() + "\": a component must be an object, got " +
+                                describeValue(c));
+            return;
+        }
+        const auto typeField = c.find("type");
+        const std::string type = typeField != c.end() && typeField->is_string() ? typeField->get<std::string>() : "";
+        const TypeInfo* info = types().find(type);
+        if (!info || !info->addTo) {
+            engine_.log().error(where_ + ": object \"" + o.path() + "\": unknown component \"" + type + "\"");
+            return;
+        }
+        Component& added = info->addTo(o);
+        fields_.push_back({&added, info, &c});
+    }
+
+    Engine& engine_;
+    const std::string& where_;
+    std::vector<GameObject*>& built_;
+    std::vector<PendingFields>& fields_;
+    bool tooDeepSaid_ = false;
+};
 
 }  // namespace
 
@@ -91,7 +160,9 @@ std::vector<GameObject*> buildObjects(Engine& engine, const Value& objects, Game
                                       const std::string& where) {
     std::vector<GameObject*> built;
     std::vector<PendingFields> fields;
-    for (const Value& desc : objects) createTree(engine, desc, parent, where, built, fields);
+    TreeBuilder tree(engine, where, built, fields);
+    int index = 0;
+    for (const Value& desc : objects) tree.create(desc, parent, 0, "object " + std::to_string(index++));
     // Fields after all objects exist, so references can point anywhere in the scene.
     BuildResolver resolver(engine.world(), built);
     for (const PendingFields& p : fields) {

@@ -95,10 +95,12 @@ Scene SceneManager::build(const std::string& name, LoadMode mode) {
     const Scene scene{nextHandle_++, name};
     loaded_.push_back(scene);
     world.beginBuild(scene.handle);
+    lastBuildFailure_.clear();
     try {
         if (auto it = builders_.find(name); it != builders_.end()) it->second();
         else loadSceneFile(engine_, name);
     } catch (const std::exception& e) {
+        lastBuildFailure_ = e.what();
         engine_.log().error("Scene '" + name + "' was built with errors: " + e.what());
     }
     if (mode == LoadMode::Single || !active_.valid()) {

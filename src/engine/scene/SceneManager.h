@@ -67,6 +67,9 @@ public:
     void processDue();
     // Builds a scene now, outside the frame; for tools such as --dump-scene.
     Scene buildNow(const std::string& name, LoadMode mode = LoadMode::Single);
+    // Why the last scene built stopped short (a file that cannot be read, a builder that threw);
+    // empty when it was built whole.
+    const std::string& lastBuildFailure() const { return lastBuildFailure_; }
 
 private:
     struct Pending {
@@ -87,6 +90,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::function<void()>> firstSceneHooks_;
     bool firstSceneDone_ = false;
+    std::string lastBuildFailure_;
 };
 
 }  // namespace eng
