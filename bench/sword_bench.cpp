@@ -1,0 +1,163 @@
+// The sword game's headless frame: the screen and the course loaded, the character walking
+// right and swinging its sword (one second on, one off), 20 s of 60 Hz frames. The same bodies,
+// fixtures and hinge, copied out of the engine's 2D world once play has begun, are then stepped
+// on Box2D alone under the same control (walking speed set every frame, the motor switched at
+// the same times, 0.02 s steps from the same frame clock). Both report microseconds per frame,
+// and their ratio says what the engine adds: its frame (every behaviour, the screen's layout,
+// the contact reports), not only its physics.
+
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "Boot.h"
+#include "engine/core/Engine.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/PhysicsWorld2DImpl.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Rigidbody2DImpl.h"
+#include "sword/ControlUI.h"
+#include "sword/MainMgr.h"
+#include "sword/PlayerActor.h"
+#include "sword/PlayerController.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFrames = 1200;  // 20 s
+constexpr float kStep = 0.02f;
+constexpr float kWalk = 10;
+constexpr float kMotorSpeed = 500, kMotorTorque = 250;  // degrees per second, N m
+
+bool swinging(int frame) { return (frame / 60) % 2 == 0; }
+
+std::unique_ptr<eng::Engine> openGame() {
+    auto engine = startEngine();
+    boot(*engine, "Main");
+    for (int i = 0; i < 10; ++i) engine->frame(kFrame);
+    R57::MainMgr::Instance->Game_Play();
+    for (int i = 0; i < 60; ++i) engine->frame(kFrame);
+    return engine;
+}
+
+double runEngine(eng::Engine& engine) {
+    R57::ControlUI& controls = *R57::PlayerController::Instance->control;
+    controls.MoveRight = true;
+    const auto started = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        controls.SwordRight = swinging(f);
+        engine.frame(kFrame);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A copy of the engine's Box2D world: bodies with their placement, motion and mass, fixtures
+// with their shapes and surfaces, revolute joints with their motors.
+struct Copy {
+    std::unique_ptr<b2World> world;
+    b2Body* player = nullptr;
+    b2RevoluteJoint* hinge = nullptr;
+};
+
+Copy copyWorld(b2World& from, const b2Body* player) {
+    Copy c;
+    c.world = std::make_unique<b2World>(from.GetGravity());
+    std::map<const b2Body*, b2Body*> made;
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        b2Body* nb = c.world->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            nb->CreateFixture(&fd);
+        }
+        if (def.type == b2_dynamicBody) {
+            b2MassData md;
+            b->GetMassData(&md);
+            nb->SetMassData(&md);
+        }
+        made[b] = nb;
+        if (b == player) c.player = nb;
+    }
+    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
+        if (j->GetType() != e_revoluteJoint) continue;
+        auto* r = static_cast<b2RevoluteJoint*>(j);
+        b2RevoluteJointDef def;
+        def.bodyA = made[r->GetBodyA()];
+        def.bodyB = made[r->GetBodyB()];
+        def.localAnchorA = r->GetLocalAnchorA();
+        def.localAnchorB = r->GetLocalAnchorB();
+        def.referenceAngle = r->GetReferenceAngle();
+        def.collideConnected = r->GetCollideConnected();
+        def.enableMotor = r->IsMotorEnabled();
+        def.motorSpeed = r->GetMotorSpeed();
+        def.maxMotorTorque = r->GetMaxMotorTorque();
+        c.hinge = static_cast<b2RevoluteJoint*>(c.world->CreateJoint(&def));
+    }
+    return c;
+}
+
+double runBox2D(Copy& c) {
+    double accumulator = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        c.player->SetLinearVelocity({kWalk, c.player->GetLinearVelocity().y});
+        const bool on = swinging(f);
+        c.hinge->EnableMotor(on);
+        if (on) {
+            // The character is the hinge's second body: the sword turns against its sense.
+            c.hinge->SetMotorSpeed(kMotorSpeed * b2_pi / 180);
+            c.hinge->SetMaxMotorTorque(kMotorTorque);
+        }
+        accumulator += kFrame;
+        while (accumulator + 1e-7 >= kStep) {
+            accumulator -= kStep;
+            c.world->Step(kStep, eng::PhysicsWorld2D::kVelocityIterations, eng::PhysicsWorld2D::kPositionIterations);
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void BM_SwordGameFrame(benchmark::State& state) {
+    double engineWall = 0, box2dWall = 0;
+    float engineX = 0, box2dX = 0;
+    for (auto _ : state) {
+        auto engine = openGame();
+        b2World& world = engine->subsystem<eng::PhysicsWorld2D>().impl().world;
+        const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
+        Copy copy = copyWorld(world, player);
+        // Alternated within one iteration, so that both see the same machine load.
+        engineWall += runEngine(*engine);
+        box2dWall += runBox2D(copy);
+        engineX = R57::PlayerController::Instance->player->transform().position().x;
+        box2dX = copy.player->GetPosition().x;
+    }
+    const double frames = kFrames * static_cast<double>(state.iterations());
+    state.counters["engine_us_per_frame"] = 1e6 * engineWall / frames;
+    state.counters["box2d_us_per_frame"] = 1e6 * box2dWall / frames;
+    state.counters["engine_over_box2d"] = engineWall / box2dWall;
+    // Where each character got to: both runs really walk and climb.
+    state.counters["engine_end_x"] = engineX;
+    state.counters["box2d_end_x"] = box2dX;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SwordGameFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
