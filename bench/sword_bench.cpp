@@ -1,8 +1,9 @@
 // The sword game's headless frame: the screen and the course loaded, the character walking
 // right and swinging its sword (one second on, one off), 20 s of 60 Hz frames. The same bodies,
 // fixtures and hinge, copied out of the engine's 2D world once play has begun, are then stepped
-// on Box2D alone under the same control (walking speed set every frame, the motor switched at
-// the same times, 0.02 s steps from the same frame clock). Both report microseconds per frame,
+// on Box2D alone under the same control and rules (walking speed set every frame while the
+// feet are on the ground or the blade touched something in the last quarter second, the motor
+// switched at the same times, 0.02 s steps from the same frame clock). Both report microseconds per frame,
 // and their ratio says what the engine adds: its frame (every behaviour, the screen's layout,
 // the contact reports), not only its physics.
 
@@ -32,6 +33,7 @@ constexpr int kFrames = 1200;  // 20 s
 constexpr float kStep = 0.02f;
 constexpr float kWalk = 10;
 constexpr float kMotorSpeed = 500, kMotorTorque = 250;  // degrees per second, N m
+constexpr float kHitTime = 0.25f;                       // seconds a blade contact lets it steer
 
 bool swinging(int frame) { return (frame / 60) % 2 == 0; }
 
@@ -60,8 +62,31 @@ double runEngine(eng::Engine& engine) {
 struct Copy {
     std::unique_ptr<b2World> world;
     b2Body* player = nullptr;
+    b2Body* sword = nullptr;
     b2RevoluteJoint* hinge = nullptr;
 };
+
+// The game's rules on Box2D's own contact lists: the feet's sensor on solid ground, and the
+// blade touching anything solid within the last quarter second.
+bool grounded(const b2Body& player) {
+    for (const b2ContactEdge* e = player.GetContactList(); e; e = e->next) {
+        const b2Contact& c = *e->contact;
+        if (!c.IsTouching()) continue;
+        const b2Fixture* a = c.GetFixtureA();
+        const b2Fixture* b = c.GetFixtureB();
+        const b2Fixture* mine = a->GetBody() == &player ? a : b;
+        const b2Fixture* other = mine == a ? b : a;
+        if (mine->IsSensor() && !other->IsSensor() && other->GetBody()->GetType() == b2_staticBody) return true;
+    }
+    return false;
+}
+
+bool bladeTouches(const b2Body& sword) {
+    for (const b2ContactEdge* e = sword.GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor())
+            return true;
+    return false;
+}
 
 Copy copyWorld(b2World& from, const b2Body* player) {
     Copy c;
@@ -110,15 +135,18 @@ Copy copyWorld(b2World& from, const b2Body* player) {
         def.motorSpeed = r->GetMotorSpeed();
         def.maxMotorTorque = r->GetMaxMotorTorque();
         c.hinge = static_cast<b2RevoluteJoint*>(c.world->CreateJoint(&def));
+        c.sword = def.bodyA == c.player ? def.bodyB : def.bodyA;
     }
     return c;
 }
 
 double runBox2D(Copy& c) {
     double accumulator = 0;
+    float hitTimer = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int f = 0; f < kFrames; ++f) {
-        c.player->SetLinearVelocity({kWalk, c.player->GetLinearVelocity().y});
+        hitTimer = bladeTouches(*c.sword) ? kHitTime : hitTimer - static_cast<float>(kFrame);
+        if (grounded(*c.player) || hitTimer > 0) c.player->SetLinearVelocity({kWalk, c.player->GetLinearVelocity().y});
         const bool on = swinging(f);
         c.hinge->EnableMotor(on);
         if (on) {
@@ -160,4 +188,4 @@ void BM_SwordGameFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SwordGameFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SwordGameFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
