@@ -6,9 +6,10 @@ namespace scenes {
 
 namespace {
 
-// What each block asks for, against what each sword form was measured to manage (tallest step
-// 1.5, 2.0, 2.75, 3.75, 4.5; widest gap 4.5, 8.5, 10, 11.5, 10): a step above the previous
-// form's reach with a margin below this form's, a gap wider than walking crosses (about 2).
+// What each block asks for: a step no walk climbs and a gap no walk crosses (about 2), growing
+// with the form that first plays the block. Climbing tops out near 3 with the two longest
+// forms (their extra weight eats the motor's torque), so the last block asks for a wider gap
+// instead of a taller step. The run bot's test proves every block clearable.
 struct BlockChallenge {
     float step;
     float gap;
@@ -17,38 +18,39 @@ constexpr BlockChallenge kChallenges[] = {
     {1.0f, 3.0f},   // form 1: a knee-high step, a gap no walk crosses
     {1.75f, 5.0f},  // form 2
     {2.4f, 6.0f},   // form 3
-    {3.2f, 7.0f},   // form 4
-    {4.0f, 7.5f},   // form 5
+    {3.0f, 7.0f},   // form 4
+    {3.0f, 8.5f},   // form 5
 };
 
-constexpr float kEntryFlat = 6.0f;     // walking room before the step
-constexpr float kPlateau = 6.0f;       // top of the step
-constexpr float kRunUp = 2.5f;         // flat ground before the gap: room to start a swing
-constexpr float kCheckpointInset = 2.5f;
+constexpr float kRunUp = 4.0f;          // flat ground before the gap: room to start a swing
+constexpr float kLanding = 3.5f;        // flat ground between the gap and the step
+constexpr float kPlateau = 6.0f;        // top of the step
+constexpr float kCheckpointInset = 2.0f;
 
+// Along a block: a run-up, the gap, a landing, the step with its flat top, and a slope down
+// that ends the block at walking level.
 SwordBlockLayout makeBlock(int index, BlockChallenge c) {
     SwordBlockLayout b;
     b.name = "Stage" + std::to_string(index + 1);
     b.stepHeight = c.step;
     b.gapWidth = c.gap;
-    const float plateauEnd = kEntryFlat + kPlateau;
-    // The slope down from the step: steep enough to be a slide, gentle enough to walk down.
-    const float slopeEnd = plateauEnd + std::max(3.0f, 1.5f * c.step);
-    const float gapStart = slopeEnd + kRunUp;
+    const float gapStart = kRunUp;
     const float gapEnd = gapStart + c.gap;
+    const float stepStart = gapEnd + kLanding;
+    const float plateauEnd = stepStart + kPlateau;
     if (index == 0) {
         // Behind the start: the blacksmith's corner and a wall closing the strip.
         b.ground.push_back({-4.0f, -3.0f, 10.0f, 10.0f});
         b.ground.push_back({-3.0f, 0.0f, 0.0f, 0.0f});
     }
-    b.ground.push_back({0.0f, kEntryFlat, 0.0f, 0.0f});
-    b.ground.push_back({kEntryFlat, plateauEnd, c.step, c.step});
-    b.ground.push_back({plateauEnd, slopeEnd, c.step, 0.0f});
-    b.ground.push_back({slopeEnd, gapStart, 0.0f, 0.0f});
-    b.ground.push_back({gapStart, gapEnd, kSwordPitFloor, kSwordPitFloor});
-    b.ground.push_back({gapEnd, kSwordBlockWidth, 0.0f, 0.0f});
-    b.checkpoints.push_back({kCheckpointInset, index == 0});
-    b.checkpoints.push_back({gapEnd + std::min(kCheckpointInset, 0.5f * (kSwordBlockWidth - gapEnd)), false});
+    b.ground.push_back({0.0f, gapStart, 0.0f, 0.0f});
+    const float pitFloor = -std::min(c.step, kSwordMaxPitDepth);
+    b.ground.push_back({gapStart, gapEnd, pitFloor, pitFloor});
+    b.ground.push_back({gapEnd, stepStart, 0.0f, 0.0f});
+    b.ground.push_back({stepStart, plateauEnd, c.step, c.step});
+    b.ground.push_back({plateauEnd, kSwordBlockWidth, c.step, 0.0f});
+    b.checkpoints.push_back({index == 0 ? 2.5f : 1.5f, index == 0});
+    b.checkpoints.push_back({gapEnd + kCheckpointInset, false});
     return b;
 }
 

@@ -54,8 +54,9 @@ struct SwordDragonRoomLayout {
 
 inline constexpr float kSwordBlockWidth = 30.0f;
 inline constexpr float kSwordGroundBottom = -6.0f;
-// Floor of the gaps: deep enough that walking out is impossible, shallow enough for the sword.
-inline constexpr float kSwordPitFloor = -3.0f;
+// The deepest gap: a character that falls in climbs out with the sword of its block, so a
+// miss costs time but never strands it.
+inline constexpr float kSwordMaxPitDepth = 3.0f;
 // Where the blacksmith stands, in block 0's space: just behind the start.
 inline constexpr float kSwordBlackSmithX = 0.2f;
 

@@ -28,33 +28,32 @@ TEST(SwordStripLayout, BlocksJoinAtWalkingLevelWithOneStartAndCheckpointsInRoute
         }
         for (const SwordGround& g : b.ground) {
             EXPECT_LT(g.x0, g.x1);
-            if (i > 0) {
-                EXPECT_GE(g.x0, 0.0f) << b.name << " stays inside its 30 units";
-                EXPECT_LE(g.x1, kSwordBlockWidth);
-            }
+            if (i == 0) continue;  // the first block also holds the wall behind the start
+            EXPECT_GE(g.x0, 0.0f) << b.name << " stays inside its 30 units";
+            EXPECT_LE(g.x1, kSwordBlockWidth);
         }
     }
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(blocks[0].checkpoints.front().isStart) << "the start is the first checkpoint of the route";
 }
 
-TEST(SwordStripLayout, EachBlockAsksForMoreThanTheFormBeforeCouldManage) {
+TEST(SwordStripLayout, EachBlockIsHarderThanTheOneBefore) {
     const std::vector<SwordBlockLayout> blocks = makeSwordBlocks();
-    // What a form was measured to climb; a block is played first with form i + 1.
-    const float reach[] = {1.5f, 2.0f, 2.75f, 3.75f, 4.5f};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        EXPECT_LT(blocks[i].stepHeight, reach[i]) << blocks[i].name << " is within its form's reach";
-        EXPECT_GT(blocks[i].gapWidth, 2.0f) << "wider than a walk carries";
-        if (i > 0) {
-            EXPECT_GT(blocks[i].stepHeight, reach[i - 1]) << blocks[i].name << " needs the new form";
-            EXPECT_GE(blocks[i].gapWidth, blocks[i - 1].gapWidth);
-        }
+        EXPECT_GT(blocks[i].gapWidth, 2.0f) << blocks[i].name << ": wider than a walk carries";
+        EXPECT_GE(blocks[i].stepHeight, 1.0f) << blocks[i].name << ": taller than a walk climbs";
+        if (i == 0) continue;
+        EXPECT_GE(blocks[i].stepHeight, blocks[i - 1].stepHeight) << blocks[i].name;
+        EXPECT_GE(blocks[i].gapWidth, blocks[i - 1].gapWidth) << blocks[i].name;
+        EXPECT_TRUE(blocks[i].stepHeight > blocks[i - 1].stepHeight || blocks[i].gapWidth > blocks[i - 1].gapWidth)
+            << blocks[i].name << " asks for more than " << blocks[i - 1].name;
     }
 }
 
 TEST(SwordStripLayout, TheDragonRoomHasAGreetingAheadOfItsTriggersEachWithItsLineAndEye) {
     const SwordDragonRoomLayout room = makeSwordDragonRoom();
-    ASSERT_GE(room.triggers.size(), 1u);
+    // A trigger fires once a game: one for each stage's end.
+    ASSERT_EQ(room.triggers.size(), makeSwordBlocks().size());
     for (const SwordTriggerLayout& t : room.triggers) {
         EXPECT_GT(t.area.x - 0.5f * t.area.width, room.greeting.x + 0.5f * room.greeting.width)
             << t.area.name << ": the greeting comes first on the way in";
