@@ -1,6 +1,7 @@
 #include "scenes/SwordStripLayout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace scenes {
 
@@ -69,10 +70,27 @@ SwordDragonRoomLayout makeSwordDragonRoom() {
     room.ground.push_back({20.0f, 22.0f, 12.0f, 12.0f});  // the back of the cave
     room.dragonX = 14.5f;
     room.greeting = {"DragonTrigger", 5.0f, 3.0f, 2.0f, 6.0f};
-    // Two goals: the dragon's chin, reached by walking up to it, and the top of its head, which
-    // a swing or a fall from above reaches (a transfer drops the character six units above it).
-    room.triggers.push_back({{"SwordTrigger_Chin", 12.0f, 1.5f, 2.0f, 3.0f}, 2, "你的剑还太短了,再来!"});
-    room.triggers.push_back({{"SwordTrigger_Head", 14.5f, 4.5f, 3.0f, 3.0f}, 3, "哎哟!这一剑有点意思"});
+    // One goal for each stage, all over the same ground before the dragon: whatever enters it
+    // meets them together, and the first still armed ends the stage, so the dragon's words
+    // follow the stages in order. The transfer drops the character six units above the
+    // dragon, into this area too.
+    const SwordArea goal{"", 12.5f, 3.0f, 5.0f, 6.0f};
+    const struct {
+        int eye;
+        const char* line;
+    } verdicts[] = {
+        {2, "哼,这把剑也太短了!"},
+        {2, "还是不够长,回去再练练!"},
+        {3, "有点意思,不过还差得远!"},
+        {3, "再长一点,我就要认真了!"},
+        {0, "好吧,你赢了,这把剑真够长!"},
+    };
+    int n = 0;
+    for (const auto& v : verdicts) {
+        SwordArea area = goal;
+        area.name = "SwordTrigger" + std::to_string(++n);
+        room.triggers.push_back({area, v.eye, v.line});
+    }
     return room;
 }
 
