@@ -184,17 +184,16 @@ def dragon_eye(state):
 
 
 def fire():
-    return svg(400, 200, f"""
-  <defs>
-    <linearGradient id="flame" x1="1" y1="0" x2="0" y2="0">
-      <stop offset="0" stop-color="#fff3b0"/><stop offset="0.35" stop-color="#ffb627"/>
-      <stop offset="0.8" stop-color="#ff5a1f"/><stop offset="1" stop-color="#d62828" stop-opacity="0.7"/>
-    </linearGradient>
-  </defs>
-  <path d="M396 100 Q330 60 250 40 Q150 10 60 30 Q100 50 30 70 Q90 84 4 104 Q90 118 36 144 Q120 146 80 176 Q180 186 260 160 Q340 138 396 100 Z"
-        fill="url(#flame)"/>
-  <path d="M396 100 Q320 78 240 80 Q170 84 120 100 Q180 116 240 120 Q320 122 396 100 Z" fill="#fff7d6" opacity="0.85"/>
-  <g fill="#ffb627" opacity="0.9"><circle cx="40" cy="40" r="8"/><circle cx="20" cy="160" r="6"/><circle cx="110" cy="188" r="5"/></g>""")
+    # 500 x 300: the mouth at the top right (496, 60); the flame sweeps down and left to the ground.
+    return svg(500, 300, f"""
+  <path d="M496 60 Q420 40 330 60 Q230 70 150 40 Q170 90 60 90 Q120 130 10 170 Q100 190 40 240 Q150 250 120 296
+           Q240 280 300 220 Q380 150 496 60 Z" fill="#e63946" opacity="0.9"/>
+  <path d="M496 60 Q420 56 340 80 Q260 100 200 80 Q210 120 120 140 Q190 170 110 220 Q210 230 260 200 Q360 140 496 60 Z"
+        fill="#ff8c1a"/>
+  <path d="M496 60 Q430 70 370 96 Q310 118 270 116 Q280 140 230 168 Q300 170 340 140 Q410 100 496 60 Z" fill="#ffd23f"/>
+  <path d="M496 60 Q450 74 410 94 Q380 108 350 112 Q390 118 420 100 Q460 80 496 60 Z" fill="#fff7d6"/>
+  <g fill="#ffb627"><circle cx="50" cy="60" r="9"/><circle cx="20" cy="120" r="6"/><circle cx="80" cy="270" r="7"/>
+    <circle cx="180" cy="292" r="5"/></g>""")
 
 
 def hero(frame):
@@ -264,7 +263,7 @@ def hit_spark():
 def bg_sky():
     return svg(1280, 720, f"""
   <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#4a90d9"/><stop offset="0.6" stop-color="#9fd4f5"/><stop offset="1" stop-color="#ffe8b8"/>
+    <stop offset="0" stop-color="#3f86d6"/><stop offset="0.55" stop-color="#8fcdf3"/><stop offset="1" stop-color="#d6f0ff"/>
   </linearGradient></defs>
   <rect width="1280" height="720" fill="url(#sky)"/>
   <circle cx="1040" cy="170" r="110" fill="#fff3c4" opacity="0.35"/>

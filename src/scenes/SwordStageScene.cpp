@@ -11,7 +11,9 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/SwordCheatPanel.h"
 #include "scenes/SwordStripBuilder.h"
+#include "scenes/SwordStripLayout.h"
 #include "sword/CameraController.h"
 #include "sword/CameraStageBounds.h"
 #include "sword/CheckPointItem.h"
@@ -41,7 +43,7 @@ constexpr int kOrderCharacter = 10;
 constexpr int kOrderSword = 11;
 constexpr int kOrderSpark = 15;
 constexpr float kArtPixelsPerUnit = 128.0f;
-constexpr float kCameraHalfHeight = 5.0f;
+constexpr float kCameraHalfHeight = 6.0f;
 
 eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
     auto& r = o.addComponent<eng::SpriteRenderer>();
@@ -154,12 +156,12 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
     follow.camera = &view;
     follow.follow_Target = &target;
     follow.lookAhead_Offset = 2;
-    follow.minBounds = {0, 3.0f, 0};
+    follow.minBounds = {0, 4.0f, 0};
     follow.maxBounds = {stripEnd, 12, 0};
     auto& bounds = rig.addComponent<R57::CameraStageBounds>();
     bounds.rig = &follow;
     bounds.maxX_OneStage = stripEnd;
-    rig.transform().setPosition({0, 2.0f, 0});
+    rig.transform().setPosition({0, 3.0f, 0});
 }
 
 void buildStage() {
@@ -181,7 +183,8 @@ void buildStage() {
     if (R57::ControlUI* controls = eng::world().findObjectOfType<R57::ControlUI>()) controller.control = controls;
     else eng::log().error("Stage: no ControlUI on the screen; the character cannot be steered");
 
-    buildCamera(player, 26.0f);
+    buildCamera(player, scenes::kSwordCameraRightOneStage);
+    scenes::buildSwordCheatPanel();
 }
 
 }  // namespace

@@ -140,14 +140,23 @@ constexpr int kDragonEyes = 4;  // asleep, awake, surprised, angry
 R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& layout) {
     eng::GameObject& o = eng::createObject("Dragon", &room);
     o.transform().setLocalPosition({layout.dragonX, 0, 0});
-    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/dragon_eye1", {0, 2.56f, 0}, {1, 1}, kOrderCharacters, 100);
-    eng::GameObject& fire = spriteChild(o, "Fire", "sprites/sword/fire", {-4.3f, 2.55f, 0}, {1, 1}, kOrderEffects, 100);
+    eng::GameObject& look = spriteChild(o, "Body", "sprites/sword/dragon_eye1", {0, 2.56f, 0}, {1, 1}, kOrderCharacters, 100);
+    // The flame's sprite has the mouth at its top right corner.
+    eng::GameObject& fire = spriteChild(o, "Fire", "sprites/sword/fire", {-4.92f, 1.72f, 0}, {1, 1}, kOrderEffects, 100);
+    // The dragon's feet and belly: the character stops before them, under the fire, and a
+    // character dropped from above lands on them.
+    eng::GameObject& body = eng::createObject("Bulk", &o);
+    body.setTag(kWallTag);
+    body.transform().setLocalPosition({-0.5f, 1.0f, 0});
+    auto& bulk = body.addComponent<eng::BoxCollider2D>();
+    bulk.setSize({6.0f, 2.0f});
+    bulk.setFriction(kGroundFriction);
     eng::GameObject* bubble = nullptr;
     eng::Text& text = buildBubble(o, {-3.2f, 6.2f, 0}, bubble);
     auto& dragon = o.addComponent<R57::Dragon>();
     for (int i = 0; i < kDragonEyes; ++i)
         dragon.dragon_Sprites.push_back(eng::resources().loadSprite("sprites/sword/dragon_eye" + std::to_string(i)));
-    dragon.dragon_Renderer = body.getComponent<eng::SpriteRenderer>();
+    dragon.dragon_Renderer = look.getComponent<eng::SpriteRenderer>();
     dragon.dragon_Fire = &fire;
     dragon.dragon_Dialog = bubble;
     dragon.dialog = &text;

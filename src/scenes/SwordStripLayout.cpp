@@ -66,8 +66,8 @@ std::vector<SwordBlockLayout> makeSwordBlocks() {
 
 SwordDragonRoomLayout makeSwordDragonRoom() {
     SwordDragonRoomLayout room;
-    room.ground.push_back({0.0f, 20.0f, 0.0f, 0.0f});
-    room.ground.push_back({20.0f, 22.0f, 12.0f, 12.0f});  // the back of the cave
+    room.ground.push_back({0.0f, kSwordRoomWidth - 2.0f, 0.0f, 0.0f});
+    room.ground.push_back({kSwordRoomWidth - 2.0f, kSwordRoomWidth, 12.0f, 12.0f});  // the back of the cave
     room.dragonX = 14.5f;
     room.greeting = {"DragonTrigger", 5.0f, 3.0f, 2.0f, 6.0f};
     // One goal for each stage, all over the same ground before the dragon: whatever enters it

@@ -1,0 +1,117 @@
+// The sword game on screen: a stage in play, the dragon's end sequence with its fire, and the
+// result popup, each drawn into a 1280x720 window and read back. TRAILBLADE_TEST_SHOTS=DIR
+// keeps each picture as a PNG for a look.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../sword/SwordGameFixture.h"
+#include "../sword/SwordRunBot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+class SwordScreen : public SwordGameFixture {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        eng::WindowOptions options;
+        options.vsync = false;
+        std::string error;
+        window_ = eng::Window::open(options, error);
+        if (!window_) GTEST_SKIP() << "no window can be opened here: " << error;
+        renderer_ = std::make_unique<eng::GlRenderer>(*engine, *window_);
+        engine->setRenderer(renderer_.get());
+    }
+    void TearDown() override {
+        if (engine) engine->setRenderer(nullptr);
+        renderer_.reset();
+        engine.reset();
+        window_.reset();
+    }
+
+    eng::PixelImage draw(const std::string& name) {
+        engine->frame(kFrame);
+        eng::PixelImage img = window_->readPixels();
+        if (const char* dir = std::getenv("TRAILBLADE_TEST_SHOTS"); dir && *dir) {
+            std::string error;
+            window_->saveScreenshot(std::string(dir) + "/sword." + name + ".png", error);
+        }
+        window_->present();
+        return img;
+    }
+
+    // Where a world point lands on the window, top-left origin.
+    eng::Vec2 onScreen(eng::Vec3 world) {
+        const eng::Camera* cam = engine->world().findObjectOfType<eng::Camera>();
+        const eng::Vec3 c = cam->transform().position();
+        const eng::Vec2 size = window_->drawableSize();
+        const float perUnit = size.y / (2 * cam->orthographicSize);
+        return {size.x / 2 + (world.x - c.x) * perUnit, size.y / 2 - (world.y - c.y) * perUnit};
+    }
+
+    // Many colours, and none covering nearly everything.
+    static void expectAPicture(const eng::PixelImage& img) {
+        std::map<unsigned, int> counts;
+        for (std::size_t i = 0; i < img.rgba.size(); i += 4 * 7)
+            ++counts[unsigned(img.rgba[i]) << 16 | unsigned(img.rgba[i + 1]) << 8 | img.rgba[i + 2]];
+        int most = 0;
+        for (const auto& [colour, n] : counts) most = std::max(most, n);
+        EXPECT_LT(most, int(img.rgba.size() / (4 * 7)) * 60 / 100);
+        EXPECT_GT(counts.size(), 200u);
+    }
+
+    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::GlRenderer> renderer_;
+};
+
+TEST_F(SwordScreen, AStageInPlayAndTheDragonsFire) {
+    openGame(1);
+    startPlaying();
+    // A few seconds of the bot's play: the character up on the first step.
+    SwordCoursePolicy policy;
+    policy.restart(engine->time().time(), {playerAt().x, playerAt().y});
+    for (int i = 0; i < 240; ++i) {
+        const SwordControls c = policy.decide(engine->time().time(), {playerAt().x, playerAt().y});
+        controller().control->MoveRight_Pressed(c.moveRight);
+        controller().control->MoveLeft_Pressed(c.moveLeft);
+        controller().control->SwordLeft_Pressed(c.swordLeft);
+        controller().control->SwordRight_Pressed(c.swordRight);
+        frames(1);
+    }
+    controller().control->ResetControls();
+    expectAPicture(draw("play"));
+
+    // The end of the first stage: the fire fills the ground before the dragon.
+    touchGoal();
+    runFor(2.0);
+    ASSERT_TRUE(shown(dragon().dragon_Fire.get()));
+    const eng::PixelImage fire = draw("fire");
+    expectAPicture(fire);
+    const eng::Vec2 flame = onScreen(dragon().dragon_Fire->transform().position());
+    ASSERT_GT(flame.x, 0);
+    ASSERT_LT(flame.x, float(fire.width));
+    const eng::Color c = fire.at(int(flame.x), int(flame.y));
+    EXPECT_GT(c.r, 0.8f) << "the flame's heart is bright";
+    EXPECT_GT(c.g, 0.5f);
+}
+
+TEST_F(SwordScreen, TheResultPopupOverTheDragonsRoom) {
+    openGame(5);
+    for (int i = 1; i < 5; ++i) sword().Grow();
+    stages().Set_Stage(5);  // the form number follows
+    startPlaying();
+    touchGoal();
+    ASSERT_GT(secondsUntil([&] { return resultShown(); }), 0);
+    runFor(1.0);
+    expectAPicture(draw("result"));
+}
+
+}  // namespace
