@@ -69,6 +69,10 @@ protected:
         controller().player->transform().setPosition(at);
         controller().player->rigidBody->setVelocity({0, 0});
     }
+    void expectNear(eng::Vec3 got, eng::Vec3 want, const std::string& what, float tol = 1e-3f) {
+        EXPECT_NEAR(got.x, want.x, tol) << what;
+        EXPECT_NEAR(got.y, want.y, tol) << what;
+    }
     // The character steps into the first sword trigger: the end sequence starts at once.
     void touchGoal() {
         R57::SwordTrigger& goal = trigger(0);

@@ -13,11 +13,6 @@ namespace {
 using eng::Vec3;
 using R57::MAIN_STATE;
 
-void expectNear(Vec3 got, Vec3 want, float tol, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, tol) << what;
-    EXPECT_NEAR(got.y, want.y, tol) << what;
-}
-
 TEST_F(SwordCourseFixture, BlocksAreLaidOutByIndexWithTheDragonRoomAfterTheLastShown) {
     openGame(1);
     R57::StageMgr& s = stages();
@@ -50,7 +45,7 @@ TEST_F(SwordCourseFixture, TheCourseHasOneStartCheckpointWhereTheCharacterStands
     EXPECT_EQ(starts, 1);
     ASSERT_TRUE(controller().checkPoint_Start);
     EXPECT_TRUE(controller().checkPoint_Start->isStart);
-    expectNear(playerAt(), controller().checkPoint_Start->Position(), 1e-3f, "parked at the start");
+    expectNear(playerAt(), controller().checkPoint_Start->Position(), "parked at the start", 1e-3f);
 }
 
 // The transfer earned with a video: the checkpoint after the current one, or above the dragon.
@@ -75,7 +70,7 @@ TEST_F(SwordCourseFixture, TheTransferGoesToTheNextLiveCheckpointOrAboveTheDrago
         const Vec3 want = c.want < 0 ? aboveDragon() : stages().checkPoints.at(c.want)->Position();
         stages().Next_CheckPoint();
         frames(30);  // past the fade's middle, where the character is moved
-        expectNear(playerAt(), want, 1e-3f, c.what);
+        expectNear(playerAt(), want, c.what, 1e-3f);
     }
 }
 
@@ -120,7 +115,7 @@ TEST_F(SwordCourseFixture, AStageEndsOnTheDragonsTimelineWithFireGrowthAndOneMor
     EXPECT_FALSE(shown(dragon().dragon_Fire.get()));
     EXPECT_EQ(dragon().dragon_Renderer->sprite, dragon().dragon_Sprites.at(1));
     EXPECT_EQ(stages().DragonRoom->transform().position(), Vec3(60, 0, 0));
-    expectNear(playerAt(), controller().checkPoint_Start->Position(), 0.05f, "back at the start");
+    expectNear(playerAt(), controller().checkPoint_Start->Position(), "back at the start", 0.05f);
     EXPECT_TRUE(stages().stage_Completed) << "the guard holds until the fade ends";
     const double end = secondsUntil([&] { return !stages().stage_Completed; });
     EXPECT_NEAR(line + fire + respawn + end, 3.9, 0.05);
