@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../sword/SwordGameFixture.h"
+#include "../sword/SwordCourseFixture.h"
 #include "../sword/SwordRunBot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class SwordScreen : public SwordGameFixture {
+class SwordScreen : public SwordCourseFixture {
 protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
