@@ -43,7 +43,7 @@ constexpr int kOrderCharacter = 10;
 constexpr int kOrderSword = 11;
 constexpr int kOrderSpark = 15;
 constexpr float kArtPixelsPerUnit = 128.0f;
-constexpr float kCameraHalfHeight = 6.0f;
+constexpr float kCameraHalfHeight = 5.0f;
 
 eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
     auto& r = o.addComponent<eng::SpriteRenderer>();
@@ -156,12 +156,12 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
     follow.camera = &view;
     follow.follow_Target = &target;
     follow.lookAhead_Offset = 2;
-    follow.minBounds = {0, 4.0f, 0};
+    follow.minBounds = {0, 3.0f, 0};
     follow.maxBounds = {stripEnd, 12, 0};
     auto& bounds = rig.addComponent<R57::CameraStageBounds>();
     bounds.rig = &follow;
     bounds.maxX_OneStage = stripEnd;
-    rig.transform().setPosition({0, 3.0f, 0});
+    rig.transform().setPosition({0, 2.0f, 0});
 }
 
 void buildStage() {

@@ -59,9 +59,9 @@ inline constexpr float kSwordGroundBottom = -6.0f;
 inline constexpr float kSwordMaxPitDepth = 3.0f;
 // The dragon's room, from its origin behind the last block to the back of the cave.
 inline constexpr float kSwordRoomWidth = 22.0f;
-// The camera rig's right bound while one stage is shown: a 16:9 view six units high (about
-// 10.7 units either side) reaches the back of the cave.
-inline constexpr float kSwordCameraRightOneStage = kSwordBlockWidth + kSwordRoomWidth - 10.7f;
+// The camera rig's right bound while one stage is shown: a 16:9 view ten units high (about
+// 8.9 units either side) reaches the back of the cave.
+inline constexpr float kSwordCameraRightOneStage = kSwordBlockWidth + kSwordRoomWidth - 8.9f;
 // Where the blacksmith stands, in block 0's space: just behind the start.
 inline constexpr float kSwordBlackSmithX = 0.2f;
 
