@@ -1,6 +1,7 @@
 #include "sword/BlackSmith.h"
 
 #include "engine/core/Engine.h"
+#include "sword/SpokenLine.h"
 
 namespace R57 {
 
@@ -15,7 +16,7 @@ void BlackSmith::awake() {
 }
 
 void BlackSmith::Show_Dialog(const std::optional<std::string>& msg) {
-    if (msg && text_Dialog) text_Dialog->text = *msg;
+    if (msg && text_Dialog) text_Dialog->text = SpokenLine(*msg);
     eng::setActive(obj_Dialog.get(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "sword/Dragon.h"
 
 #include "engine/core/Engine.h"
+#include "sword/SpokenLine.h"
 #include "sword/SwordTrigger.h"
 
 namespace R57 {
@@ -27,7 +28,7 @@ void Dragon::Set_EyeScale(int scale) {
 }
 
 void Dragon::Show_Dialog(const std::string& msg) {
-    if (dialog) dialog->text = msg;
+    if (dialog) dialog->text = SpokenLine(msg);
     eng::setActive(dragon_Dialog.get(), true);
 }
 

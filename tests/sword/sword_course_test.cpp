@@ -5,6 +5,8 @@
 
 #include "SwordCourseFixture.h"
 #include "engine/physics2d/Collider2D.h"
+#include "shared/LocalizationManager.h"
+#include "sword/BlackSmith.h"
 #include "sword/DragonTrigger.h"
 #include "sword/MAIN_STATE.h"
 
@@ -94,6 +96,20 @@ TEST_F(SwordCourseFixture, TheDragonGreetsByTheSwordsForm) {
     frames(2);
     EXPECT_TRUE(shown(dragon().dragon_Dialog.get()));
     EXPECT_EQ(dragon().dialog->text, "你要再来一次吗?");
+}
+
+TEST_F(SwordCourseFixture, CharactersSpeakEnglishToAPlayerWhoReadsIt) {
+    openGame();
+    LocalizationManager::GetInstance().setLang(LocalizationManager::english);
+    dragon().Show_Dialog("你也想试一下吗?");
+    EXPECT_EQ(dragon().dialog->text, "So you want a go as well?");
+    R57::BlackSmith::Instance->Show_Dialog(std::string("我把你的剑做得更长了"));
+    EXPECT_EQ(R57::BlackSmith::Instance->text_Dialog->text, "I've made your sword longer");
+    dragon().Show_Dialog("一句没有译文的话");
+    EXPECT_EQ(dragon().dialog->text, "一句没有译文的话") << "a line without a text in the resource shows as it is";
+    LocalizationManager::GetInstance().setLang(LocalizationManager::chinese);
+    dragon().Show_Dialog("你也想试一下吗?");
+    EXPECT_EQ(dragon().dialog->text, "你也想试一下吗?");
 }
 
 TEST_F(SwordCourseFixture, AStageEndsOnTheDragonsTimelineWithFireGrowthAndOneMoreBlock) {
