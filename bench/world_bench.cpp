@@ -30,6 +30,7 @@
 #include "Boot.h"
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 
@@ -106,6 +107,8 @@ RunFigures runEngine() {
     car.transform().setPosition({0, 2, 0});
     car.addComponent<eng::Rigidbody>().setMass(kMass);
     car.addComponent<eng::BoxCollider>().size = {2 * kHalfWidth, 2 * kHalfHeight, 2 * kHalfLength};
+    // The bot steers before the car reads its input in the same step, as on Bullet alone.
+    auto& bot = car.addComponent<Bot>();
     auto& drive = car.addComponent<eng::VehicleController>();
     drive.controlEnabled = true;
     drive.keyboardInput = false;
@@ -118,7 +121,6 @@ RunFigures runEngine() {
     drive.suspensionStiffness = kStiffness;
     drive.frictionSlip = kSlip;
     drive.maxEngineForce = kEngineForce;
-    auto& bot = car.addComponent<Bot>();
     bot.drive = &drive;
     for (std::size_t i = 0; i < kTargets.size(); ++i) {
         eng::GameObject& zone = eng::createObject("Zone");
@@ -128,6 +130,11 @@ RunFigures runEngine() {
         sphere.setTrigger(true);
         bot.zones[i] = &sphere;
     }
+
+    // Set-up outside the timing, as on Bullet alone: the starts (the car is built in its
+    // start) in a frame without a physics step, then the shapes.
+    engine->frame(0);
+    engine->subsystem<eng::PhysicsWorld3D>().refresh();
 
     RunFigures r;
     const auto started = std::chrono::steady_clock::now();
