@@ -13,7 +13,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/UiLayout.h"
+#include "engine/host/HostLink.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -506,6 +509,51 @@ TEST_F(KeyScreens, FirstMenuDrawsItsTitleAndButtonsInTheirRectangles) {
     expectDrawnInItsRectangle("Canvas/MainMenuPanel/RateUsButton/Label", Fill::Ink);
 }
 
+// The front page on a device: each channel's buttons drawn where the page puts them, the
+// column closing the gaps of the hidden ones.
+TEST_F(KeyScreens, FrontPageDrawsTheButtonsOfEachChannel) {
+    struct Row {
+        const char* channel;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {"oppo", {"RewardButton", "AgeBadge", "FrontButtons/PrivacyButton", "FrontButtons/ServiceButton",
+                  "FrontButtons/MoreGameButton", "FrontButtons/ExitButton"}},
+        {"hw", {"RewardButton", "AgeBadge", "FrontButtons/LangButton", "FrontButtons/PrivacyButton",
+                "FrontButtons/ExitButton"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.channel);
+        engine->setRenderer(nullptr);
+        renderer.reset();
+        freshEngine({.testMode = false});
+        renderer = std::make_unique<GlRenderer>(*engine, *window);
+        engine->setRenderer(renderer.get());
+        engine->app().setPlatform(Platform::Android);
+        auto host = std::make_unique<ScriptedHost>();
+        host->answer("getChannel", r.channel);
+        host->answer("getReward", "true");
+        host->answer("getAge", "12");
+        engine->host().setApi(std::move(host));
+        bootGame("KVRT_MainMenu");
+        runFor(1.0);
+        ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+        holdThePlayButtonStill();
+        expectNotBlank(draw());
+        // Hiding a whole button of the column would move the ones below it: their icons and
+        // captions are measured instead.
+        for (const std::string& b : r.shown) {
+            if (b.rfind("FrontButtons/", 0) != 0) {
+                expectDrawnInItsRectangle("Canvas/MainMenuPanel/" + b, Fill::Solid);
+                continue;
+            }
+            expectDrawnInItsRectangle("Canvas/MainMenuPanel/" + b + "/Icon", Fill::Ink);
+            expectDrawnInItsRectangle("Canvas/MainMenuPanel/" + b + "/Caption", Fill::Ink);
+        }
+        expectDrawnInItsRectangle("Canvas/MainMenuPanel/FrontButtons/MusicSwitch/MusicOn/Icon", Fill::Ink);
+    }
+}
+
 // Chinese glyphs in particular: a font without them would draw nothing, or boxes as wide as
 // the letters either side.
 TEST_F(KeyScreens, ChineseLabelIsDrawnInItsRectangle) {
@@ -642,3 +690,40 @@ TEST_F(KeyScreens, SwordGameShowsItsMenuThenPlayWithItsControls) {
     expectDrawnInItsRectangle("Canvas/GameView/ResetButton", Fill::Solid);
     expectDrawnInItsRectangle("Canvas/GameView/TransferButton", Fill::Solid);
 }
+
+// Every text of the game's screens, hidden dialogs too, fits its rectangle in both languages:
+// wrapped to the rectangle's width, its lines stay within its height.
+class TextsFit : public RenderFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TextsFit, InBothLanguages) {
+    const std::string scene = GetParam();
+    // Measured, not drawn: the window only lends its GL context to the text raster.
+    engine->setRenderer(nullptr);
+    renderer.reset();
+    for (const char* language : {"zh", "en"}) {
+        SCOPED_TRACE(language);
+        freshEngine();
+        engine->prefs().setString("lang", language);
+        bootGame(scene);
+        if (!engine->scenes().has(scene)) GTEST_SKIP() << scene << " is not in this build";
+        runFor(0.5);
+        ASSERT_EQ(engine->scenes().activeScene().name, scene);
+        TextRaster raster(engine->log());
+        int checked = 0;
+        for (Text* t : engine->world().findObjectsOfType<Text>(true)) {
+            if (t->text.empty() || t->worldSpace) continue;
+            const Rect r = worldRect(t->gameObject(), {1280, 720});
+            const GlTexture* tex =
+                raster.get(t->text, t->richText, t->color, t->fontSize, int(std::ceil(r.width)), t->alignment, t->font.get());
+            ASSERT_TRUE(tex) << t->gameObject().path();
+            ++checked;
+            EXPECT_LE(tex->height, int(std::ceil(r.height)) + 2)
+                << t->gameObject().path() << " \"" << t->text << "\" needs " << tex->height << " px of " << r.height;
+        }
+        EXPECT_GT(checked, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsFit,
+                         testing::Values("KVRT_MainMenu", "KVRT_VehicleSelection", "KVRT_LevelSelectionJeep1",
+                                         "KVRT_LevelSelectionJeep2", "KVRT_GameplayJeep1", "KVRT_GameplayJeep2"));
