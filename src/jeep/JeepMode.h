@@ -11,6 +11,8 @@ struct JeepMode1 {
     static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep1";
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep1;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep1;
+    // Levels of the mode, numbered 0 to levelCount - 1 (buttons show 1 to levelCount).
+    static constexpr int levelCount = 10;
     // Mode 1 offers a skip button on its tutorial; mode 2 closes it from the last page only.
     static constexpr bool skipTutorialBindable = true;
 };
@@ -20,6 +22,7 @@ struct JeepMode2 {
     static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep2";
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep2;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep2;
+    static constexpr int levelCount = 10;
     static constexpr bool skipTutorialBindable = false;
 };
 

@@ -34,7 +34,7 @@ void addLevelController(const char* name) {
         .field("tutorialDialogueBox", &C::tutorialDialogueBox)
         .field("tutorialText", &C::tutorialText)
         .field("tutrialString", &C::tutrialString)
-        .field("tutrialStringIndex", &C::tutrialStringIndex)
+        .field("tutrialStringIndex", &C::tutrialStringIndex).within(0, 1e6)
         .field("PuaseDailogue", &C::PuaseDailogue)
         .field("GamePlayControls", &C::GamePlayControls)
         .field("Levelfail", &C::Levelfail)

@@ -49,6 +49,13 @@ void KVRT_LevelSelectionManager<Mode>::CheckUnlockedLevels() {
 
 template <class Mode>
 void KVRT_LevelSelectionManager<Mode>::LevelClicked(int levelNumber) {
+    // Buttons pass 1 to the number of levels; anything else is a mis-wired button (or a wild
+    // call) and would store a level that does not exist, or overflow on the way.
+    if (levelNumber < 1 || levelNumber > Mode::levelCount) {
+        eng::log().error("Level selection: no level " + std::to_string(levelNumber) + "; levels are 1 to " +
+                         std::to_string(Mode::levelCount));
+        return;
+    }
     Constant::instance->changeState(2);
     // Without the ad hook (a selection screen opened on its own) the level still loads.
     openAdHook();

@@ -8,6 +8,7 @@
 #include "engine/reflect/EngineRegistration.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -128,6 +129,45 @@ TEST_F(SceneFileTest, NamelessAndTooDeepObjectsAreLeftOutWithOneErrorEach) {
     EXPECT_EQ(errorsMentioning("levels under"), 1);
     EXPECT_EQ(errorsMentioning("has no \"name\""), 2);
     EXPECT_NE(engine->world().find("After"), nullptr);
+}
+
+// Values that would hang the physics or overflow what reads them are refused with one error
+// each; the field keeps its value and the scene goes on (and steps).
+TEST_F(SceneFileTest, ValuesThatBreakThePhysicsAreRefusedAndTheFieldKeepsItsValue) {
+    const struct {
+        const char* component;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"VehicleController", "wheelRadius", "1e30"},
+        {"VehicleController", "suspensionStiffness", "-4"},
+        {"VehicleController", "maxEngineForce", "1e300"},
+        {"Rigidbody", "mass", "-1"},
+        {"BoxCollider", "size", "[1, 1e30, 1]"},
+        {"SphereCollider", "radius", "-2"},
+        {"TerrainCollider", "columns", "2000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.component) + "." + c.field + " = " + c.value);
+        engine->log().clearLines();
+        write("Wild", std::string(R"({"objects": [{"name": "Car", "components": [{"type": "Rigidbody"}, {"type": ")") +
+                          c.component + "\", \"" + c.field + "\": " + c.value + "}]}]}");
+        if (!engine->scenes().has("Wild")) engine->scenes().add("Wild", [this] { eng::loadSceneFile(*engine, "Wild"); });
+        engine->scenes().loadScene("Wild");
+        engine->frame(1.0 / 60);
+        EXPECT_EQ(errorsMentioning(std::string(c.field) + " must be from"), 1);
+        eng::GameObject* car = engine->world().find("Car");
+        ASSERT_NE(car, nullptr);
+        const eng::TypeInfo* type = eng::types().find(c.component);
+        ASSERT_NE(type, nullptr);
+        eng::Component* component = nullptr;
+        for (const auto& each : car->components())
+            if (type->isInstance(*each)) component = each.get();
+        ASSERT_NE(component, nullptr);
+        const eng::Value kept = type->field(c.field)->get(component);
+        EXPECT_NE(kept.dump(), eng::Value::parse(c.value).dump()) << "the wild value was taken";
+        for (int i = 0; i < 10; ++i) engine->frame(1.0 / 60);  // and the physics steps on
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "jeep/KVRT_LevelSelectionManager.h"
 #include "jeep/KVRT_VehicleSelector.h"
 #include "support/EngineFixture.h"
 
@@ -86,6 +89,27 @@ TEST_F(FrontEndTest, ALevelButtonStoresItsLevelAndLoadsItsMode) {
     EXPECT_TRUE(active("Canvas/LoadingScreen"));
     settle();
     EXPECT_EQ(scene(), "KVRT_GameplayJeep1");
+}
+
+// A level number no button passes (a mis-wired button, a wild call) stores nothing and loads
+// nothing; the smallest int once overflowed on the way to the store.
+TEST_F(FrontEndTest, ALevelNumberOutsideTheModeIsRefusedWithAnError) {
+    openScene("KVRT_LevelSelectionJeep1");
+    frames(1);
+    for (int level : {0, -1, 11, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(level);
+        engine->log().clearLines();
+        eng::GameObject* manager = nullptr;
+        for (eng::GameObject* o : engine->world().objects())
+            if (o->alive() && o->getComponent<N904::KVRT_LevelSelectionManagerJeep1>()) manager = o;
+        ASSERT_NE(manager, nullptr);
+        manager->getComponent<N904::KVRT_LevelSelectionManagerJeep1>()->LevelClicked(level);
+        EXPECT_FALSE(engine->prefs().hasKey("CurrentLevelNumberJeep1"));
+        EXPECT_TRUE(logged("no level " + std::to_string(level) + "; levels are 1 to 10"));
+        EXPECT_FALSE(logged("changeState2"));
+        settle();
+        EXPECT_EQ(scene(), "KVRT_LevelSelectionJeep1");
+    }
 }
 
 TEST_F(FrontEndTest, VehiclesWrapBothWaysAndOnlyTheFirstThreeMayBeConfirmed) {

@@ -1,6 +1,7 @@
 // The level timer's text and the unlock rule: small pure rules where an off-by-one shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "jeep/LevelTimeText.h"
@@ -17,13 +18,17 @@ TEST(JeepTimerText, ShowsMinutesAndSecondsTruncatedAndWrappedBelowAnHour) {
         {-75.0f, "00:00"},
         // Endless time is hidden, but must still format without overflow.
         {1e9f, "46:40"},
+        // Wild values set from outside format without overflow; the ones no clock can show read
+        // as nothing left.
+        {1e30f, "44:00"}, {-1e30f, "00:00"}, {INFINITY, "00:00"}, {NAN, "00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(N904::levelTimeText(c.seconds), c.shown) << c.seconds;
 }
 
 TEST(JeepTimerText, CountdownShowsWholeSecondsRoundedUp) {
     struct Case { float seconds; const char* shown; };
-    const Case cases[] = {{5.0f, "5"}, {4.99f, "5"}, {4.0f, "4"}, {0.2f, "1"}, {0.0f, "0"}, {-0.01f, "0"}, {-1.5f, "-1"}};
+    const Case cases[] = {{5.0f, "5"}, {4.99f, "5"}, {4.0f, "4"}, {0.2f, "1"}, {0.0f, "0"}, {-0.01f, "0"}, {-1.5f, "-1"},
+                          {1e30f, "1000000000000000"}, {-INFINITY, "-1000000000000000"}, {NAN, "0"}};
     for (const Case& c : cases) EXPECT_EQ(N904::countdownDigitText(c.seconds), c.shown) << c.seconds;
 }
 

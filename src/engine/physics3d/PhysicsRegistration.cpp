@@ -10,15 +10,19 @@ void registerPhysicsClasses() {
     TypeRegistry& t = types();
     t.add<Rigidbody>("Rigidbody")
         .property("mass", [](const Rigidbody& r) { return r.mass(); }, [](Rigidbody& r, float v) { r.setMass(v); })
+        .within(0, 1e6)
         .property("isKinematic", [](const Rigidbody& r) { return r.isKinematic(); },
                   [](Rigidbody& r, bool v) { r.setKinematic(v); })
         .property("useGravity", [](const Rigidbody& r) { return r.useGravity(); },
                   [](Rigidbody& r, bool v) { r.setUseGravity(v); })
         .property("drag", [](const Rigidbody& r) { return r.drag(); }, [](Rigidbody& r, float v) { r.setDrag(v); })
+        .within(0, 1e4)
         .property("angularDrag", [](const Rigidbody& r) { return r.angularDrag(); },
                   [](Rigidbody& r, float v) { r.setAngularDrag(v); })
+        .within(0, 1e4)
         .property("centerOfMass", [](const Rigidbody& r) { return r.centerOfMass(); },
                   [](Rigidbody& r, Vec3 v) { r.setCenterOfMass(v); })
+        .within(-1e4, 1e4)
         .property("constraints", [](const Rigidbody& r) { return r.constraints(); },
                   [](Rigidbody& r, int v) { r.setConstraints(v); })
         .property("freezeRotation", [](const Rigidbody& r) { return r.freezeRotation(); },
@@ -33,24 +37,24 @@ void registerPhysicsClasses() {
 
     auto collider = t.add<Collider>("Collider").property(
         "isTrigger", [](const Collider& c) { return c.isTrigger(); }, [](Collider& c, bool v) { c.setTrigger(v); });
-    collider.reshapingField("friction", &Collider::friction);
-    collider.reshapingField("bounciness", &Collider::bounciness);
+    collider.reshapingField("friction", &Collider::friction).within(0, 100);
+    collider.reshapingField("bounciness", &Collider::bounciness).within(0, 1);
     auto box = t.add<BoxCollider>("BoxCollider").inherits<Collider>();
-    box.reshapingField("center", &BoxCollider::center);
-    box.reshapingField("size", &BoxCollider::size);
+    box.reshapingField("center", &BoxCollider::center).within(-1e5, 1e5);
+    box.reshapingField("size", &BoxCollider::size).within(0, 1e5);
     auto sphere = t.add<SphereCollider>("SphereCollider").inherits<Collider>();
-    sphere.reshapingField("center", &SphereCollider::center);
-    sphere.reshapingField("radius", &SphereCollider::radius);
+    sphere.reshapingField("center", &SphereCollider::center).within(-1e5, 1e5);
+    sphere.reshapingField("radius", &SphereCollider::radius).within(0, 1e5);
     auto capsule = t.add<CapsuleCollider>("CapsuleCollider").inherits<Collider>();
-    capsule.reshapingField("center", &CapsuleCollider::center);
-    capsule.reshapingField("radius", &CapsuleCollider::radius);
-    capsule.reshapingField("height", &CapsuleCollider::height);
-    capsule.reshapingField("direction", &CapsuleCollider::direction);
+    capsule.reshapingField("center", &CapsuleCollider::center).within(-1e5, 1e5);
+    capsule.reshapingField("radius", &CapsuleCollider::radius).within(0, 1e5);
+    capsule.reshapingField("height", &CapsuleCollider::height).within(0, 1e5);
+    capsule.reshapingField("direction", &CapsuleCollider::direction).within(0, 2);
     auto terrain = t.add<TerrainCollider>("TerrainCollider").inherits<Collider>();
-    terrain.reshapingField("columns", &TerrainCollider::columns);
-    terrain.reshapingField("rows", &TerrainCollider::rows);
-    terrain.reshapingField("cellSize", &TerrainCollider::cellSize);
-    terrain.reshapingField("heights", &TerrainCollider::heights);
+    terrain.reshapingField("columns", &TerrainCollider::columns).within(0, 4097);
+    terrain.reshapingField("rows", &TerrainCollider::rows).within(0, 4097);
+    terrain.reshapingField("cellSize", &TerrainCollider::cellSize).within(0, 1e4);
+    terrain.reshapingField("heights", &TerrainCollider::heights).within(-1e5, 1e5);
 }
 
 }  // namespace eng

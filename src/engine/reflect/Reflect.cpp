@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 
@@ -197,4 +199,19 @@ void wireEvent(const Value& v, Event<>& event, const RefResolver& r) {
 }
 
 }  // namespace detail
+void requireWithin(const std::string& field, const Value& v, double lo, double hi) {
+    const auto check = [&](const Value& n) {
+        if (!n.is_number()) return;
+        const double d = n.get<double>();
+        if (d >= lo && d <= hi) return;
+        std::ostringstream why;
+        why << field << " must be from " << lo << " to " << hi << ", got " << d << "; it keeps its value";
+        throw std::out_of_range(why.str());
+    };
+    if (v.is_array())
+        for (const Value& element : v) check(element);
+    else
+        check(v);
+}
+
 }  // namespace eng

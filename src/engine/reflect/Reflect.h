@@ -51,6 +51,10 @@ struct TypeInfo {
     bool isInstance(const Component& c) const;
 };
 
+// Throws std::out_of_range naming the field when a number of v, or one of its elements, lies
+// outside lo..hi; values of other shapes are left to the field's own decoding.
+void requireWithin(const std::string& field, const Value& v, double lo, double hi);
+
 namespace detail {
 template <class A>
 std::decay_t<A> argFromValue(const Value& v) {
@@ -138,6 +142,19 @@ public:
         f.get = [slot](const Component*) { return ValueCodec<F>::encode(*slot); };
         f.set = [slot](Component*, const Value& v, const RefResolver& r) { ValueCodec<F>::decode(v, *slot, r); };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // The field registered last takes values from lo to hi only, each part of a vector alike:
+    // a value beyond (NaN included) is refused with the reason and the field keeps what it had.
+    // For fields whose wild values would hang the physics or overflow the arithmetic that reads
+    // them; a scene then logs the refusal, a scenario's `set` stops on it.
+    TypeBuilder& within(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        f.set = [set = std::move(f.set), name = f.name, lo, hi](Component* c, const Value& v, const RefResolver& r) {
+            requireWithin(name, v, lo, hi);
+            set(c, v, r);
+        };
         return *this;
     }
 
