@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "sword/ControlUI.h"
 #include "sword/Dragon.h"
+#include "sword/SoundMgr.h"
 #include "sword/StageMgr.h"
 #include "sword/TransitionItem.h"
 #include "sword/SwordGameFixture.h"
@@ -161,4 +162,26 @@ TEST_F(SwordGame, TheStageCountOutlivesAVisitWhileTheSwordStartsAgain) {
     EXPECT_EQ(R57::StageMgr::Instance->activeStage, 3);
     EXPECT_EQ(sword().length, 1);
     EXPECT_EQ(at("Canvas/GameView/FormPlate/Number").getComponent<eng::Text>()->text, "1");
+}
+
+TEST_F(SwordGame, ASoundWithoutAClipIsAnErrorLineAndSilenceWhileNewMusicReplacesTheOld) {
+    open();
+    eng::AudioSource& music = *at("SoundMgr/Bgm").getComponent<eng::AudioSource>();
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name, "Bgm");
+    EXPECT_TRUE(music.loop);
+    R57::SoundMgr& sounds = *R57::SoundMgr::Instance;
+    sounds.clips.resize(2);  // no hit sound
+    engine->log().clearLines();
+    const int before = oneShots("SwordHit");
+    R57::SoundMgr::Play_OneShot(R57::Clips::SWORD_HIT);
+    EXPECT_EQ(oneShots("SwordHit"), before);
+    EXPECT_TRUE(logged("no clip for Clips value 2"));
+    // Clicks and music go on; a new piece of music starts from its beginning in place of the old.
+    R57::SoundMgr::Play_OneShot(R57::Clips::CLICK);
+    R57::SoundMgr::Play_OneShot(R57::Clips::CLICK);
+    EXPECT_EQ(oneShots("Click"), 2);
+    sounds.clips[0] = sounds.clips[1];
+    R57::SoundMgr::Play_Bgm(R57::Clips::BGM);
+    EXPECT_EQ(music.clip->name, "Click");
 }
