@@ -352,7 +352,7 @@ def sword_main():
     """The sword game's screen, over the stage content that loads on top of it."""
     ui = "Canvas"
     clicked = lambda name: [call(ui, "MainUI.Button_Clicked", name)]
-    popup = dict(stretch=False, w=640, h=420, sprite=PANEL)
+    popup = dict(stretch=False, w=640, h=460, sprite=PANEL)
     write("Main", [
         bridge(),
         {"name": "MainMgr", "components": [{"type": "MainMgr", "mainUI": ui}]},
@@ -416,14 +416,14 @@ def sword_main():
              panel("ResultPopup", [panel("Dialog", [
                  text("Title", "sword.result", 0, 140, 580, 76, 48, GOLD),
                  text("Message", "sword.result.message", 0, 60, 560, 56, 28, WHITE),
-                 button("NewGameButton", "sword.newgame", clicked("NewGame"), 0, -45, 330, 96, sprite=GO, icon="restart", size=32),
-                 button("HomeButton", "common.home", clicked("Home"), 0, -150, 260, 80, sprite=MINOR, icon="home", size=28),
+                 button("NewGameButton", "sword.newgame", clicked("NewGame"), 0, -35, 330, 96, sprite=GO, icon="restart", size=32),
+                 button("HomeButton", "common.home", clicked("Home"), 0, -140, 260, 80, sprite=MINOR, icon="home", size=28),
              ], **popup)], active=False, color=DIM),
              panel("TransferPopup", [panel("Dialog", [
                  text("Title", "sword.transfer.title", 0, 140, 560, 70, 44, GOLD),
                  text("Message", "sword.transfer.message", 0, 55, 560, 90, 28, WHITE),
-                 button("RewardButton", "common.watch", clicked("TransferReward"), 0, -55, 320, 92, sprite=GO, icon="video", size=32),
-                 button("CancelButton", "common.cancel", clicked("TransferCancel"), 0, -155, 220, 70, sprite=MINOR, size=26),
+                 button("RewardButton", "common.watch", clicked("TransferReward"), 0, -45, 320, 92, sprite=GO, icon="video", size=32),
+                 button("CancelButton", "common.cancel", clicked("TransferCancel"), 0, -140, 220, 70, sprite=MINOR, size=26),
              ], **popup)], active=False, color=DIM),
              {"name": "Transition", "components": [rect(stretch=True), {"type": "Image", "color": [0.03, 0.03, 0.06, 1]},
                                                    {"type": "TransitionItem", "mask": ui + "/Transition"}]},

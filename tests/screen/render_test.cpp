@@ -689,6 +689,20 @@ TEST_F(KeyScreens, SwordGameShowsItsMenuThenPlayWithItsControls) {
     expectDrawnInItsRectangle("Canvas/GameView/FormPlate/Number", Fill::Ink);
     expectDrawnInItsRectangle("Canvas/GameView/ResetButton", Fill::Solid);
     expectDrawnInItsRectangle("Canvas/GameView/TransferButton", Fill::Solid);
+
+    // Each popup over play, with its title, words and buttons.
+    for (const char* popup : {"PausedPopup", "ResultPopup", "TransferPopup"}) {
+        SCOPED_TRACE(popup);
+        // Hidden objects are not found by path: the popups are reached through the screen.
+        for (const char* other : {"PausedPopup", "ResultPopup", "TransferPopup"})
+            engine->world().findByPath(std::string("Canvas/") + other, true)->setActive(std::string(other) == popup);
+        const std::string dialog = std::string("Canvas/") + popup + "/Dialog";
+        expectNotBlank(draw());
+        expectDrawnInItsRectangle(dialog + "/Title", Fill::Ink);
+        for (Transform* child : object(dialog).transform().children())
+            if (child->gameObject().getComponent<Button>())
+                expectDrawnInItsRectangle(dialog + "/" + child->gameObject().name(), Fill::Solid);
+    }
 }
 
 // Every text of the game's screens, hidden dialogs too, fits its rectangle in both languages:
