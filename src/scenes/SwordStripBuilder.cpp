@@ -26,6 +26,7 @@ constexpr const char* kWallTag = "Wall";
 constexpr float kGroundFriction = 0.8f;
 constexpr float kGrassDepth = 0.3f;
 // Sorting: the far background, the course, the characters, their effects.
+constexpr int kOrderHills = -50;
 constexpr int kOrderGround = 0;
 constexpr int kOrderProps = 5;
 constexpr int kOrderCharacters = 10;
@@ -201,6 +202,10 @@ SwordStrip buildSwordStrip(eng::GameObject* parent) {
         eng::GameObject& block = eng::createObject(layout.name, parent);
         block.transform().setPosition({kSwordBlockWidth * static_cast<float>(blockIndex), 0, 0});
         buildGround(block, layout.ground);
+        // The near hills stay with the course while the sky and the mountains follow the
+        // camera, so the landscape drifts behind the character.
+        spriteChild(block, "Hills", "sprites/sword/bg_hills", {0.5f * kSwordBlockWidth, 1.2f, 0}, {1, 1}, kOrderHills,
+                    1280.0f / kSwordBlockWidth);
         int n = 0;
         for (const SwordCheckpoint& c : layout.checkpoints) {
             const eng::Vec3 at{c.x, swordGroundTop(layout.ground, c.x) + kStandHeight, 0};
