@@ -4,131 +4,14 @@
 The scenes are data; this script keeps their many similar buttons consistent. Run it after
 changing the layout and commit its output.
 
-Words on screen are keys of the text resource assets/My/lang.txt (key=Chinese=English): a
-label carries an empty text and a LocalizationText with its key, so that it follows the
-player's language. Only labels without words (digits, arrows) are written as they are.
-
-Looks: every screen sits on the painted background, dialogs on the panel sprite, buttons on
-the button sprites with dark labels (the sprites are light enough for dark text to read at
-a glance). Decorative objects are added as children that the pointer passes through, so that
-they never take a click meant for a button.
+The widgets and the looks they share with the levels' screens are in widgets.py.
 """
 import json
 import os
 
+from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
-LANG = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "My", "lang.txt")
-
-
-def lang_keys():
-    with open(LANG, encoding="utf-8") as f:
-        return {line.split("=")[0] for line in f.read().split("\n") if line.count("=") >= 2}
-
-
-KEYS = lang_keys()
-
-WHITE = [1, 1, 1, 1]
-DARK = [0.07, 0.09, 0.14, 1]
-GOLD = [1, 0.82, 0.4, 1]
-# A dim over whatever is behind a dialog: the dialog reads, the screen behind still shows.
-DIM = [0.02, 0.04, 0.08, 0.7]
-
-BACKGROUND = "sprites/menu/background"
-PANEL = "sprites/ui/panel"
-PANEL_PLAIN = "sprites/ui/panel_plain"
-BANNER = "sprites/menu/logo"
-# Button kinds: go-ahead actions, ordinary ones, minor ones.
-GO = "sprites/ui/button_green"
-MAIN = "sprites/ui/button_primary"
-MINOR = "sprites/ui/button_secondary"
-ROUND = "sprites/ui/button_round"
-
-
-def rect(x=0, y=0, w=100, h=100, anchor=(0.5, 0.5), stretch=False):
-    if stretch:
-        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def text(name, key, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
-    """A label showing the text of `key` in the player's language."""
-    if key not in KEYS:
-        raise SystemExit("make_menu_scenes: key \"%s\" is not in assets/My/lang.txt" % key)
-    o = literal(name, "", x, y, w, h, size, color, active)
-    o["components"].append({"type": "LocalizationText", "key": key})
-    return o
-
-
-def literal(name, value, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True):
-    """A label without words (a digit, an arrow): the same in both languages."""
-    o = {"name": name, "components": [rect(x, y, w, h), {"type": "Text", "text": value, "fontSize": size, "color": color}]}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def decor(name, sprite, x=0, y=0, w=100, h=100, color=WHITE, stretch=False):
-    """A picture that is only looked at: the pointer goes through it."""
-    return {"name": name, "components": [rect(x, y, w, h, stretch=stretch),
-                                         {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": False}]}
-
-
-def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None,
-           glyph=None, components=None):
-    """A sprite button labelled with the text of the key `label` (or with a `glyph` that has
-    no words); with an icon, the icon sits left of the label."""
-    kids = []
-    if glyph:
-        kids.append(literal("Label", glyph, 0, 2, w - 24, h, size, DARK))
-    elif label:
-        if icon:
-            # The label keeps the button's full height and gives the icon its left part.
-            left, right = int(h * 0.9), int(h * 0.16)
-            kids.append(text("Label", label, (left - right) / 2, 2, w - left - right, h, size, DARK))
-        else:
-            kids.append(text("Label", label, 0, 2, w - 24, h, size, DARK))
-    if icon:
-        side = int(h * 0.56)
-        at = -w / 2 + int(h * 0.3) + side / 2 if label else 0
-        kids.append(decor("Icon", "sprites/icons/" + icon, at, 3, side, side, DARK))
-    o = {"name": name,
-         "components": [rect(x, y, w, h),
-                        {"type": "Image", "sprite": sprite, "color": WHITE},
-                        {"type": "Button", "onClick": calls}] + (components or []),
-         "children": kids + (children or [])}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def call(target, op, *args):
-    return {"target": target, "call": op, "args": list(args)}
-
-
-def set_active(target, on):
-    return {"target": target, "call": "GameObject.SetActive", "args": [on]}
-
-
-def panel(name, children, active=True, color=WHITE, sprite=None, x=0, y=0, w=0, h=0, stretch=True):
-    image = {"type": "Image", "color": color}
-    if sprite:
-        image["sprite"] = sprite
-    o = {"name": name, "components": [rect(x, y, w, h, stretch=stretch), image], "children": children}
-    if not active:
-        o["active"] = False
-    return o
-
-
-def canvas(children, name="Canvas"):
-    return {"name": name,
-            "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, rect(stretch=True)],
-            "children": children}
-
-
-def title_banner(value, y=290, w=860, size=40):
-    """A screen's title on the ribbon, as a decorative ribbon then the title text above it."""
-    return [decor("Banner", BANNER, 0, y, w, 96), text("Title", value, 0, y + 2, w - 120, 80, size, GOLD)]
 
 
 SOUND_SLOTS = ["button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsClip",

@@ -1,0 +1,89 @@
+#include "scenes/JeepVehicle.h"
+
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/vehicle/VehicleController.h"
+#include "jeep/KVRT_ArrowDirection.h"
+#include "scenes/ObjectBuilders.h"
+
+namespace scenes {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Primitive;
+using eng::Vec3;
+
+namespace {
+
+void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
+    auto& body = v.addComponent<eng::Rigidbody>();
+    body.setMass(look.mass);
+    // A low centre of mass keeps the vehicle on its wheels over crests and bumps.
+    body.setCenterOfMass({0, -0.6f, 0});
+    // The body's collider sits above the sills, so that the wheels, not the belly, take the
+    // bumps.
+    auto& box = v.addComponent<eng::BoxCollider>();
+    box.size = {look.bodySize.x, look.bodySize.y * 0.7f, look.bodySize.z};
+    box.center = {0, look.bodySize.y * 0.15f, 0};
+    auto& drive = v.addComponent<eng::VehicleController>();
+    drive.trackWidth = look.bodySize.x - 0.1f;
+    drive.wheelBase = look.bodySize.z - 1.3f;
+    drive.maxEngineForce = look.engineForce;
+    // Wheels well below the body, so that it clears the bumps.
+    drive.axleHeight = -0.45f;
+    drive.rollInfluence = 0.04f;
+    mesh(make("Body", &v), Primitive::Box, look.color, look.bodySize);
+    GameObject& cabin = make("Cabin", &v, {0, look.bodySize.y * 0.8f, -0.3f});
+    mesh(cabin, Primitive::Box, Color{0.2f, 0.25f, 0.3f, 1},
+         {look.bodySize.x * 0.9f, look.bodySize.y * 0.7f, look.bodySize.z * 0.45f});
+    const float wx = look.bodySize.x * 0.5f, wz = (look.bodySize.z - 1.3f) * 0.5f;
+    const char* wheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+    const Vec3 wheelAt[] = {{-wx, -0.45f, wz}, {wx, -0.45f, wz}, {-wx, -0.45f, -wz}, {wx, -0.45f, -wz}};
+    for (int i = 0; i < 4; ++i)
+        mesh(make(wheelNames[i], &v, wheelAt[i], {0, 0, 90}), Primitive::Cylinder, Color{0.1f, 0.1f, 0.1f, 1},
+             {0.9f, 0.35f, 0.9f})
+            .vehicleWheel = i;
+}
+
+GameObject& addArrow(GameObject& v) {
+    GameObject& arrow = make("Arrow", &v, {0, 2.6f, 0});
+    arrow.addComponent<N904::KVRT_ArrowDirection>();
+    GameObject& head = make("ArrowMesh", &arrow, {}, {90, 0, 0});
+    glowingMesh(head, Primitive::Cone, Color{0.35f, 1.0f, 0.3f, 1}, {0.9f, 1.3f, 0.9f});
+    // The arrow's shaft behind its head, and a darker collar where they meet, so that it reads
+    // as an arrow from behind and from the side.
+    glowingMesh(make("Shaft", &head, {0, -1.05f, 0}), Primitive::Cylinder, Color{0.2f, 0.85f, 0.25f, 1},
+                {0.36f, 0.9f, 0.36f});
+    glowingMesh(make("Collar", &head, {0, -0.62f, 0}), Primitive::Cylinder, Color{0.1f, 0.45f, 0.15f, 1},
+                {0.95f, 0.08f, 0.95f});
+    return arrow;
+}
+
+// A chase camera of its own, so that it eases after the vehicle instead of shaking with it.
+GameObject& addChaseCamera(GameObject& v) {
+    GameObject& camera = make("VehicleCamera", nullptr, {0, 4, -9});
+    auto& lens = camera.addComponent<eng::Camera>();
+    lens.follow = &v;
+    lens.followOffset = {0, 3.6f, -8.5f};
+    // A clear summer sky; the fog is its haze, so that the far side of the level fades into it.
+    lens.background = Color{0.62f, 0.80f, 0.95f, 1};
+    lens.fogStart = 70.0f;
+    lens.fogEnd = 330.0f;
+    return camera;
+}
+
+}  // namespace
+
+JeepVehicle buildJeepVehicle(const JeepVehicleLook& look) {
+    GameObject& v = make(look.name);
+    v.setTag("Player");
+    addBodyAndWheels(v, look);
+    JeepVehicle out;
+    out.body = &v;
+    out.arrow = &addArrow(v);
+    out.camera = &addChaseCamera(v);
+    return out;
+}
+
+}  // namespace scenes
