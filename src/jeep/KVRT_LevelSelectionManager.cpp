@@ -56,7 +56,7 @@ void KVRT_LevelSelectionManager<Mode>::LevelClicked(int levelNumber) {
                          std::to_string(Mode::levelCount));
         return;
     }
-    Constant::instance->changeState(2);
+    reportState(2);
     // Without the ad hook (a selection screen opened on its own) the level still loads.
     openAdHook();
     eng::prefs().setInt(Mode::levelNumberKey, levelNumber - 1);

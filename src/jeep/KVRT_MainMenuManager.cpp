@@ -28,7 +28,7 @@ void KVRT_MainMenuManager::showMiniGameEntry(bool unlocked) {
 }
 
 void KVRT_MainMenuManager::LevelSelection() {
-    Constant::instance->changeState(5);
+    reportState(5);
     play(Slot::Button);
     eng::scenes().loadSceneAsync("KVRT_VehicleSelection");
     // Without the free-reward service (a menu opened on its own) the play button still works.

@@ -35,7 +35,13 @@ void LocalizationManager::applyStoredLanguage() {
     if (!prefs.hasKey(PrefKeys::lang)) {
         std::string channel;
         if (Constant::instance) {
-            channel = Constant::instance->getChannel();
+            // A host that fails to answer leaves the language at Chinese, never the game without texts.
+            try {
+                channel = Constant::instance->getChannel();
+            } catch (const std::exception& e) {
+                eng::log().exception(std::string("Localization: the host failed to answer getChannel: ") + e.what(),
+                                     "LocalizationManager");
+            }
         } else {
             eng::log().error("Localization: no host bridge to ask for the channel; the language is Chinese");
         }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/host/HostLink.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -89,6 +93,40 @@ TEST_F(FrontEndTest, ALevelButtonStoresItsLevelAndLoadsItsMode) {
     EXPECT_TRUE(active("Canvas/LoadingScreen"));
     settle();
     EXPECT_EQ(scene(), "KVRT_GameplayJeep1");
+}
+
+// A host whose changeState throws does not hold the player on a screen: each press still
+// leads on, and each failure is logged once.
+TEST_F(FrontEndTest, AThrowingHostStillLeadsFromTheMenuIntoALevel) {
+    freshEngine({.testMode = false});
+    engine->app().setPlatform(eng::Platform::Android);
+    auto host = std::make_unique<eng::ScriptedHost>();
+    host->answer("getChannel", "none");
+    host->throwOn("changeState");
+    engine->host().setApi(std::move(host));
+    bootGame("KVRT_MainMenu");
+    frames(4);
+    ASSERT_EQ(scene(), "KVRT_MainMenu");
+    if (!engine->scenes().has("KVRT_GameplayJeep1")) engine->scenes().add("KVRT_GameplayJeep1", [] {});
+    const auto exceptions = [this] {
+        int n = 0;
+        for (const auto& line : engine->log().lines()) n += line.kind == eng::LogKind::Exception;
+        return n;
+    };
+    engine->log().clearLines();
+    click("Canvas/MainMenuPanel/PlayButton");
+    settle();
+    EXPECT_EQ(scene(), "KVRT_VehicleSelection");
+    EXPECT_EQ(exceptions(), 1);
+    click("Canvas/SelectButton");
+    settle();
+    ASSERT_EQ(scene(), "KVRT_LevelSelectionJeep1");
+    engine->log().clearLines();
+    click("Canvas/Levels/Level1");
+    settle();
+    EXPECT_EQ(scene(), "KVRT_GameplayJeep1");
+    EXPECT_EQ(engine->prefs().findInt("CurrentLevelNumberJeep1"), std::optional<int>(0));
+    EXPECT_EQ(exceptions(), 1);
 }
 
 // A level number no button passes (a mis-wired button, a wild call) stores nothing and loads
