@@ -289,23 +289,37 @@ Vec2 velocityOf(const Collider2D* c) {
     return h && h->impl().body ? fromB2(h->impl().body->GetLinearVelocity()) : Vec2{};
 }
 
+// One contact hook call; small enough for std::function to hold without allocating.
+struct HookCall {
+    Behaviour* behaviour;
+    int phase;
+    bool trigger;
+    Collider2D* other;
+    const Collision2D* collision;
+
+    void operator()() const {
+        Behaviour& b = *behaviour;
+        if (trigger) {
+            if (phase == kEnter) b.onTriggerEnter2D(*other);
+            else if (phase == kStay) b.onTriggerStay2D(*other);
+            else b.onTriggerExit2D(*other);
+        } else {
+            if (phase == kEnter) b.onCollisionEnter2D(*collision);
+            else if (phase == kStay) b.onCollisionStay2D(*collision);
+            else b.onCollisionExit2D(*collision);
+        }
+    }
+};
+
 void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
     // Hooks may add components: only those present when the report began are called.
     const std::size_t n = target.components().size();
     for (std::size_t i = 0; i < n; ++i) {
         auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
         if (!b || !b->isActiveAndEnabled()) continue;
-        world.guard(*b, hookName(phase, trigger), [&] {
-            if (trigger) {
-                if (phase == kEnter) b->onTriggerEnter2D(other);
-                else if (phase == kStay) b->onTriggerStay2D(other);
-                else b->onTriggerExit2D(other);
-            } else {
-                if (phase == kEnter) b->onCollisionEnter2D(col);
-                else if (phase == kStay) b->onCollisionStay2D(col);
-                else b->onCollisionExit2D(col);
-            }
-        });
+        const HookCall call{b, phase, trigger, &other, &col};
+        const HookCall* p = &call;
+        world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
     }
 }
 
