@@ -185,3 +185,15 @@ TEST_F(SwordGame, ASoundWithoutAClipIsAnErrorLineAndSilenceWhileNewMusicReplaces
     R57::SoundMgr::Play_Bgm(R57::Clips::BGM);
     EXPECT_EQ(music.clip->name, "Click");
 }
+
+TEST_F(SwordGame, TheTutorialFlagIsReadFromTheStoreOnceAndWrittenAsOneOrZero) {
+    open();
+    EXPECT_TRUE(R57::DataMgr::getTutorial());  // absent: 1
+    engine->prefs().setInt("Tutorial", 0);
+    EXPECT_TRUE(R57::DataMgr::getTutorial());  // the cache holds what was read first
+    R57::DataMgr::setTutorial(false);
+    EXPECT_EQ(engine->prefs().getInt("Tutorial", -1), 0);
+    EXPECT_FALSE(R57::DataMgr::getTutorial());
+    R57::DataMgr::setTutorial(true);
+    EXPECT_EQ(engine->prefs().getInt("Tutorial", -1), 1);
+}
