@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sword game's sprites (SVG) under assets/sprites/sword/.
 
-The variants of one drawing (the dragon's four eye states, the five sword forms, the hero's
+The variants of one drawing (the dragon's four eye states, the hero's
 frames) come from one function each, so they stay alike. Run it again after changing a
 drawing and commit the output.
 """
@@ -228,26 +228,7 @@ def hero(frame):
   </g>""")
 
 
-# --- the sword -----------------------------------------------------------------------------
-
-def sword_form(n):
-    """Form n: a blade of 0.9 units at form 1, 1.1 times that more per form, at 128 px a unit,
-    over a hilt of 40 px. The hinge end is the bottom."""
-    blade = round(0.9 * ((n - 1) * 1.1 + 1) * 128)
-    w = 40
-    h = blade + 44
-    colours = [(STEEL, STEEL_DARK), ("#e0f0ff", "#4a6fa5"), ("#d8f3dc", "#2d6a4f"), ("#ffe5ec", "#9d0208"), ("#fff3b0", GOLD_DARK)]
-    fill, edge = colours[n - 1]
-    gems = "".join(f'<circle cx="20" cy="{h - 44 - i * (blade / (n + 1)):.0f}" r="3" fill="{edge}" opacity="0.7"/>'
-                   for i in range(1, n))
-    return svg(w, h, f"""
-  <path d="M20 2 L31 18 L31 {h - 44} L9 {h - 44} L9 18 Z" fill="{fill}" stroke="{edge}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M20 8 L20 {h - 48}" stroke="#ffffff" stroke-width="2.5" opacity="0.85"/>
-  {gems}
-  <rect x="1" y="{h - 44}" width="38" height="10" rx="5" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="2.5"/>
-  <rect x="15" y="{h - 34}" width="10" height="24" rx="4" fill="#6b3e26"/>
-  <circle cx="20" cy="{h - 7}" r="6" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="2.5"/>""")
-
+# --- the sword's effects (the blades themselves: make-sword-blades.py) -----------------------
 
 def hit_spark():
     rays = "".join(
@@ -305,8 +286,6 @@ def main():
     write("fire", fire())
     for frame in ("idle", "walk1", "walk2", "walk3", "walk4", "air"):
         write(f"hero_{frame}", hero(frame))
-    for n in range(1, 6):
-        write(f"sword_{n}", sword_form(n))
     write("hit_spark", hit_spark())
     write("bg_sky", bg_sky())
     write("bg_mountains", bg_mountains())

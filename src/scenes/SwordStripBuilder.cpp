@@ -153,7 +153,7 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     bulk.setSize({6.0f, 2.0f});
     bulk.setFriction(kGroundFriction);
     eng::GameObject* bubble = nullptr;
-    eng::Text& text = buildBubble(o, {-3.2f, 6.2f, 0}, bubble);
+    eng::Text& text = buildBubble(o, {-4.2f, 4.9f, 0}, bubble);
     auto& dragon = o.addComponent<R57::Dragon>();
     for (int i = 0; i < kDragonEyes; ++i)
         dragon.dragon_Sprites.push_back(eng::resources().loadSprite("sprites/sword/dragon_eye" + std::to_string(i)));
