@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextRaster.h"
@@ -143,7 +144,8 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Capsule,
                         Primitive::Cone})
         primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, drawnSegments(p)));
-    staticBatch_ = std::make_unique<StaticBatch>();
+    models_ = std::make_unique<ModelLibrary>(engine.resources(), engine.log());
+    staticBatch_ = std::make_unique<StaticBatch>(*models_);
 
     const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadVao_);
@@ -232,10 +234,17 @@ const GlMesh& GlRenderer::gridMesh(const MeshRenderer& m) {
     if (!slot || slot->version != m.shapeVersion()) {
         slot = std::make_unique<GridMesh>();
         slot->version = m.shapeVersion();
-        slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights));
+        slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights, m.colors));
     }
     slot->seen = true;
     return slot->mesh;
+}
+
+const GlMesh* GlRenderer::modelMesh(const std::string& path) {
+    auto [it, added] = modelMeshes_.try_emplace(path);
+    if (added)
+        if (const MeshGeometry* g = models_->geometry(path)) it->second = std::make_unique<GlMesh>(*g);
+    return it->second.get();
 }
 
 void GlRenderer::drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bool unlit) {
@@ -272,6 +281,10 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
         Item item{nullptr, placed, m->color, m->unlit, 0};
         if (m->primitive == Primitive::HeightGrid) {
             item.mesh = &gridMesh(*m);
+        } else if (m->primitive == Primitive::Model) {
+            item.mesh = modelMesh(m->model);
+            if (!item.mesh) continue;
+            item.model = placed * Mat4::scaling(m->size);
         } else {
             item.mesh = primitives_.at(int(m->primitive)).get();
             item.model = placed * Mat4::scaling(m->size);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Subsystem.h"
 #include "engine/render/UiPointer.h"
@@ -20,6 +21,7 @@ class TextRaster;
 class GlProgram;
 class GlMesh;
 class StaticBatch;
+class ModelLibrary;
 struct GlTexture;
 struct Mat4;
 struct Rect;
@@ -57,6 +59,7 @@ private:
     void drawRoundedRect(const Mat4& screen, const Rect& r, float radius, Color color);
     void drawTextIn(const Mat4& screen, const Rect& r, const class Text& text, float scale);
     const GlMesh& gridMesh(const class MeshRenderer& m);
+    const GlMesh* modelMesh(const std::string& path);
 
     Engine& engine_;
     Window& window_;
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<TextRaster> text_;
     std::map<int, std::unique_ptr<GlMesh>> primitives_;
     std::map<const MeshRenderer*, std::unique_ptr<GridMesh>> grids_;
+    std::unique_ptr<ModelLibrary> models_;
+    std::map<std::string, std::unique_ptr<GlMesh>> modelMeshes_;  // null: the model cannot be read
     std::unique_ptr<StaticBatch> staticBatch_;
     unsigned quadVao_ = 0, quadVbo_ = 0;
     unsigned white_ = 0;

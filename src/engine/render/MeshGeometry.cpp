@@ -109,12 +109,14 @@ MeshGeometry buildPrimitive(Primitive primitive, int segments) {
         disc(g, -0.5f, 0.5f, -1, segments);
         return g;
     }
-    case Primitive::HeightGrid: return {};
+    case Primitive::HeightGrid:
+    case Primitive::Model: return {};
     }
     return g;
 }
 
-MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights) {
+MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights,
+                             const std::vector<Color>& colors) {
     MeshGeometry g;
     if (columns < 2 || rows < 2 || heights.size() < std::size_t(columns) * std::size_t(rows)) return g;
     auto h = [&](int c, int r) {
@@ -128,7 +130,8 @@ MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::v
         for (int c = 0; c < columns; ++c) {
             const float dx = (h(c + 1, r) - h(c - 1, r)), dz = (h(c, r + 1) - h(c, r - 1));
             const Vec3 n = Vec3{-dx, 2 * cellSize, -dz}.normalized();
-            g.vertices.push_back({{x0 + cellSize * float(c), h(c, r), z0 + cellSize * float(r)}, n});
+            const Color color = colors.size() == heights.size() ? colors[std::size_t(r) * columns + c] : Color::white();
+            g.vertices.push_back({{x0 + cellSize * float(c), h(c, r), z0 + cellSize * float(r)}, n, color});
         }
     g.indices.reserve(std::size_t(columns - 1) * (rows - 1) * 6);
     for (int r = 0; r + 1 < rows; ++r)

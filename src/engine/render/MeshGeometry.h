@@ -23,10 +23,13 @@ struct MeshGeometry {
 
 // Box: a cube of side 1. Sphere: diameter 1. Cylinder, capsule: diameter 1 and height 1 along
 // Y. Cone: base of diameter 1 at y = -0.5, tip at y = 0.5. Plane: 1 x 1 in XZ, facing up.
+// Height grids and models have no unit shape: empty.
 MeshGeometry buildPrimitive(Primitive primitive, int segments = 24);
 // How finely the renderer cuts each primitive's curves.
 inline int drawnSegments(Primitive p) { return p == Primitive::Sphere ? 32 : 24; }
-// `columns` x `rows` heights (row-major, row along Z), centred on the origin.
-MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights);
+// `columns` x `rows` heights (row-major, row along Z), centred on the origin; `colors`, when
+// it holds one per height, colours the vertices.
+MeshGeometry buildHeightGrid(int columns, int rows, float cellSize, const std::vector<float>& heights,
+                             const std::vector<Color>& colors = {});
 
 }  // namespace eng

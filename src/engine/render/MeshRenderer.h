@@ -1,6 +1,8 @@
 #pragma once
-// Something drawn in 3D: a lit primitive scaled by the object's transform, or a height grid.
+// Something drawn in 3D: a lit primitive or model scaled by the object's transform, or a height
+// grid.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,7 +10,7 @@
 
 namespace eng {
 
-enum class Primitive { Box = 0, Sphere = 1, Cylinder = 2, Plane = 3, Capsule = 4, Cone = 5, HeightGrid = 6 };
+enum class Primitive { Box = 0, Sphere = 1, Cylinder = 2, Plane = 3, Capsule = 4, Cone = 5, HeightGrid = 6, Model = 7 };
 
 class MeshRenderer : public Behaviour {
 public:
@@ -30,6 +32,10 @@ public:
     // grids, wheels or see-through meshes, which are drawn on their own).
     bool isStatic = false;
 
+    // Model: the model file under assets/ ("models/jeep_body"), in its own colours times `color`,
+    // scaled by `size` and moved by `center`.
+    std::string model;
+
     // HeightGrid: `columns` x `rows` heights, `cellSize` apart, centred on the object.
     //
     // A grid's mesh, and a static mesh's merged copy, are made when first drawn; code that
@@ -39,6 +45,8 @@ public:
     int rows = 0;
     float cellSize = 1.0f;
     std::vector<float> heights;
+    // HeightGrid, optional: a colour per height (same order), times `color`.
+    std::vector<Color> colors;
 
     void reshape() { shapeVersion_ = nextShapeVersion(); }
     // Differs between any two shapes of any two meshes, so a drawn mesh can be matched to it.

@@ -44,7 +44,8 @@ void registerRenderClasses() {
         .reshapingField("columns", &MeshRenderer::columns)
         .reshapingField("rows", &MeshRenderer::rows)
         .reshapingField("cellSize", &MeshRenderer::cellSize)
-        .reshapingField("heights", &MeshRenderer::heights);
+        .reshapingField("heights", &MeshRenderer::heights)
+        .reshapingField("model", &MeshRenderer::model);
     t.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)

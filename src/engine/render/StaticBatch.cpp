@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 
 namespace eng {
 
@@ -48,10 +49,12 @@ void StaticBatch::update() {
     next_.clear();
 }
 
-const MeshGeometry& StaticBatch::primitive(int p) {
+const MeshGeometry* StaticBatch::shapeOf(const MeshRenderer& m) {
+    if (m.primitive == Primitive::Model) return models_.geometry(m.model);
+    const int p = int(m.primitive);
     auto& slot = primitives_[p];
     if (!slot) slot = std::make_unique<MeshGeometry>(buildPrimitive(Primitive(p), drawnSegments(Primitive(p))));
-    return *slot;
+    return slot.get();
 }
 
 void StaticBatch::rebuild() {
@@ -62,12 +65,14 @@ void StaticBatch::rebuild() {
         const Mat4 model = Mat4::trs(t.position(), t.rotation(), t.lossyScale()) * Mat4::translation(m.center) *
                            Mat4::scaling(m.size);
         const NormalMatrix normals(model);
-        const MeshGeometry& shape = primitive(int(m.primitive));
+        const MeshGeometry* shape = shapeOf(m);
+        if (!shape) continue;
         MeshGeometry& into = m.unlit ? unlit : lit;
         const auto first = static_cast<std::uint32_t>(into.vertices.size());
-        for (const MeshVertex& v : shape.vertices)
-            into.vertices.push_back({model.transformPoint(v.position), normals(v.normal), m.color});
-        for (std::uint32_t i : shape.indices) into.indices.push_back(first + i);
+        for (const MeshVertex& v : shape->vertices)
+            into.vertices.push_back({model.transformPoint(v.position), normals(v.normal),
+                                     {v.color.r * m.color.r, v.color.g * m.color.g, v.color.b * m.color.b, v.color.a * m.color.a}});
+        for (std::uint32_t i : shape->indices) into.indices.push_back(first + i);
     }
     lit_.upload(lit);
     unlit_.upload(unlit);

@@ -13,9 +13,12 @@
 namespace eng {
 
 class MeshRenderer;
+class ModelLibrary;
 
 class StaticBatch {
 public:
+    explicit StaticBatch(ModelLibrary& models) : models_(models) {}
+
     // Takes part in this frame's merge; call for each static mesh drawn, in a stable order.
     void add(const MeshRenderer& m);
     // Brings the merged meshes up to date with what was added since the last call.
@@ -31,8 +34,9 @@ private:
         bool operator==(const Member&) const = default;
     };
     void rebuild();
-    const MeshGeometry& primitive(int p);
+    const MeshGeometry* shapeOf(const MeshRenderer& m);
 
+    ModelLibrary& models_;
     std::vector<Member> members_, next_;
     std::map<int, std::unique_ptr<MeshGeometry>> primitives_;
     GlMesh lit_, unlit_;
