@@ -2,6 +2,8 @@
 // a bare upsert of a key and an untyped value in WAL mode with synchronous=FULL, on the same
 // disk, in the same run. The two are interleaved write by write so that the disk's mood
 // (cache flushes, other processes) falls on both alike; `ratio` is store time over bare time.
+// Run on the temporary folder's disk (where the sync dominates) and on a memory file system
+// (/dev/shm, where the sync is free and only the store's own work shows).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -24,7 +26,7 @@ constexpr int kKeys = 64;
 
 class BenchDir {
 public:
-    BenchDir() : path_(fs::temp_directory_path() / ("trailblade-prefs-bench-" + std::to_string(getpid()))) {
+    explicit BenchDir(const fs::path& base) : path_(base / ("trailblade-prefs-bench-" + std::to_string(getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -71,7 +73,12 @@ private:
 };
 
 void BM_DurableWriteAgainstBareSqlite(benchmark::State& state) {
-    BenchDir dir;
+    const bool inMemory = state.range(0) == 1;
+    if (inMemory && !fs::is_directory("/dev/shm")) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    BenchDir dir(inMemory ? fs::path("/dev/shm") : fs::temp_directory_path());
     eng::Log log;
     auto store = eng::SqlitePrefs::open((dir.path() / "prefs.db").string(), log);
     BareUpsert bare((dir.path() / "bare.db").string());
@@ -109,6 +116,12 @@ void BM_DurableWriteAgainstBareSqlite(benchmark::State& state) {
     if (!allSaved || !log.lines().empty() || store->saveStatus().fault != eng::SaveFault::None)
         state.SkipWithError("a write failed");
 }
-BENCHMARK(BM_DurableWriteAgainstBareSqlite)->Iterations(4000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableWriteAgainstBareSqlite)
+    ->ArgName("shm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(4000)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
