@@ -7,6 +7,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "shared/LocalizationManager.h"
 #include "sword/BlackSmith.h"
+#include "sword/LookAtPlayer.h"
+#include "scenes/SwordStripLayout.h"
+#include "sword/CameraController.h"
 #include "sword/DragonTrigger.h"
 #include "sword/MAIN_STATE.h"
 
@@ -38,6 +41,31 @@ TEST_F(SwordCourseFixture, BlocksAreLaidOutByIndexWithTheDragonRoomAfterTheLastS
     EXPECT_FALSE(s.isLastStage());
     s.Set_Stage(5);
     EXPECT_TRUE(s.isLastStage());
+}
+
+TEST_F(SwordCourseFixture, TheCamerasRightBoundGrowsThirtyUnitsAStage) {
+    openGame(1);
+    R57::CameraController& rig = *R57::CameraController::Instance;
+    for (int shown : {1, 3, 5}) {
+        stages().Set_Stage(shown);
+        frames(2);
+        EXPECT_FLOAT_EQ(rig.maxBounds.x, scenes::kSwordCameraRightOneStage + 30.0f * static_cast<float>(shown - 1))
+            << shown << " stages";
+    }
+}
+
+TEST_F(SwordCourseFixture, TheBlacksmithTurnsTowardsTheCharacter) {
+    openGame();
+    startPlaying();
+    R57::BlackSmith& smith = *R57::BlackSmith::Instance;
+    const eng::SpriteRenderer& look = *smith.gameObject().getComponent<R57::LookAtPlayer>()->renderer;
+    EXPECT_TRUE(look.flipX) << "the character starts to his right";
+    putPlayer(smith.transform().position() + Vec3(-2, 0.6f, 0));
+    frames(2);
+    EXPECT_FALSE(look.flipX) << "to his left";
+    putPlayer(smith.transform().position() + Vec3(0, 3, 0));
+    frames(1);
+    EXPECT_TRUE(look.flipX) << "level with him counts as the right";
 }
 
 TEST_F(SwordCourseFixture, TheCourseHasOneStartCheckpointWhereTheCharacterStands) {
