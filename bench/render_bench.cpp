@@ -1,7 +1,8 @@
 // The windowed frame at 1280x720, in three parts: the game's update (a frame with time
 // stopped, so no fixed steps), the physics (the fixed steps a frame of 1/60 s adds to that)
-// and the drawing (the renderer plus the buffer swap). Runs on the first jeep level when it is
-// registered, else on a stand-in of the same size. Needs a display or SDL_VIDEODRIVER=offscreen.
+// and the drawing (the renderer plus the buffer swap), with its draw calls by pass and its
+// triangles. Runs on the first jeep level when it is registered, else on a stand-in of the
+// same size. Needs a display or SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -77,18 +78,29 @@ struct WindowedGame {
         if (!window) return;
         engine = startEngine();
         renderer = std::make_unique<eng::GlRenderer>(*engine, *window);
-        bool level = false;
         boot(*engine);
         engine->frame(kFrame);
-        if (engine->scenes().has(kLevel)) {
-            engine->scenes().loadScene(kLevel);
-            level = true;
-        } else {
-            buildStandIn(*engine);
-        }
-        for (int i = 0; i < 30; ++i) engine->frame(kFrame);
-        if (level) engine->time().setTimeScale(1);
+        if (!openLevel(LevelShows::InPlay)) buildStandIn(*engine);
         engine->setRenderer(renderer.get());
+    }
+
+    enum class LevelShows { Tutorial, InPlay };
+    // Loads the level afresh, with its tutorial up or past it and its objective; false when
+    // the level is not registered.
+    bool openLevel(LevelShows shows) {
+        if (!engine->scenes().has(kLevel)) return false;
+        engine->setRenderer(nullptr);
+        engine->scenes().loadScene(kLevel);
+        for (int i = 0; i < 30; ++i) engine->frame(kFrame);
+        if (shows == LevelShows::InPlay) {
+            for (const char* path : {"Canvas/TutorialDialogue/SkipButton", "Canvas/ObjectiveDialogue/OkButton"}) {
+                if (eng::GameObject* o = engine->world().findByPath(path))
+                    if (auto* b = o->getComponent<eng::Button>()) b->click();
+                for (int i = 0; i < 5; ++i) engine->frame(kFrame);
+            }
+        }
+        engine->setRenderer(renderer.get());
+        return true;
     }
     ~WindowedGame() {
         renderer.reset();
@@ -125,9 +137,11 @@ void BM_FrameUpdateAndPhysics(benchmark::State& state) {
     for (auto _ : state) e.frame(kFrame);
 }
 
+// A level as it is played, and with its tutorial over it; each loaded afresh.
 void BM_FrameDrawing(benchmark::State& state) {
     if (!ready(state)) return;
     WindowedGame& g = game();
+    g.openLevel(state.range(0) == 0 ? WindowedGame::LevelShows::InPlay : WindowedGame::LevelShows::Tutorial);
     eng::RenderStats sum;
     for (auto _ : state) {
         g.renderer->render();
@@ -149,6 +163,8 @@ void BM_FrameDrawing(benchmark::State& state) {
 
 }  // namespace
 
+// Drawing first: the update benchmarks run the level's clock out, and the panels of a failed
+// level outlive a reload.
+BENCHMARK(BM_FrameDrawing)->ArgName("tutorial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdateAndPhysics)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMillisecond);
