@@ -1,11 +1,16 @@
 #include "rewards/RewardRegistration.h"
 
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rewards/FreeGetReward.h"
+#include "rewards/GameReward.h"
 #include "rewards/GetSpeed.h"
+#include "rewards/RewardCanvas.h"
+#include "rewards/RewardController.h"
+#include "rewards/RewardPanel.h"
 #include "rewards/rewardspeed.h"
 #include "rewards/unlockvehicle.h"
 
@@ -17,6 +22,16 @@ void addGetSpeed(const char* name, bool hasCarButton) {
     // Only mode 1 offers the bonus vehicle from a level; mode 2's component has no such button.
     if (hasCarButton) type.field("getcarbutton", &T::getcarbutton);
     type.op("updatecar", &T::updatecar).op("GetSpeeds", &T::GetSpeeds).op("GetCar", &T::GetCar);
+}
+
+// A scene binds a panel's buttons to the canvas with the panel as argument; scenes pass plain
+// values, so the panel is named by its object name among the canvas's panels.
+template <void (RewardCanvas::*Click)(RewardPanel&)>
+void clickFor(RewardCanvas& canvas, const std::string& panelName) {
+    for (const auto& p : canvas.rewardPanels)
+        if (p && p->name() == panelName)
+            if (RewardPanel* panel = p->getComponent<RewardPanel>()) return (canvas.*Click)(*panel);
+    eng::log().error("RewardCanvas: no reward panel \"" + panelName + "\" on \"" + canvas.gameObject().path() + "\"");
 }
 }  // namespace
 
@@ -36,6 +51,34 @@ void registerRewardClasses() {
         .op("Showbutton", &unlockvehicle::Showbutton)
         .op("UpdateCountdownText", &unlockvehicle::UpdateCountdownText)
         .op("StopCountdown", &unlockvehicle::StopCountdown);
+
+    t.add<RewardController>("RewardController")
+        .staticField("Instance", &RewardController::Instance)
+        .field("isPortrait", &RewardController::isPortrait)
+        .field("isShowAni", &RewardController::isShowAni)
+        .field("isDelayShows", &RewardController::isDelayShows)
+        .field("isReward", &RewardController::isReward)
+        .field("currentCanvas", &RewardController::currentCanvas)
+        .op("ChangeThePanelState", &RewardController::ChangeThePanelState);
+    t.add<RewardCanvas>("RewardCanvas")
+        .field("rewardPanels", &RewardCanvas::rewardPanels)
+        .op("ShowThisRewardPanel", &RewardCanvas::ShowThisRewardPanel)
+        .op("OnCloseBtnClick", &clickFor<&RewardCanvas::OnCloseBtnClick>)
+        .op("OnGetRewardBtnClick", &clickFor<&RewardCanvas::OnGetRewardBtnClick>)
+        .op("OnDoubleRewardBtnClick", &clickFor<&RewardCanvas::OnDoubleRewardBtnClick>);
+    t.add<RewardPanel>("RewardPanel")
+        .field("panelState", &RewardPanel::panelState)
+        .field("isChangeState", &RewardPanel::isChangeState)
+        .field("closeBtn", &RewardPanel::closeBtn)
+        .field("delayTime", &RewardPanel::delayTime)
+        .field("onReward", &RewardPanel::onReward)
+        .field("onDoubleReward", &RewardPanel::onDoubleReward);
+    t.add<GameReward>("GameReward")
+        .field("btns", &GameReward::btns)
+        .field("time", &GameReward::time)
+        .field("isShow", &GameReward::isShow)
+        .field("RewardProps", &GameReward::RewardProps)
+        .op("BtnTimeCloss", &GameReward::BtnTimeCloss);
 
     t.add<FreeGetReward>("FreeGetReward")
         .staticField("Instance", &FreeGetReward::Instance)
