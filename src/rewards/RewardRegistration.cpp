@@ -8,8 +8,10 @@
 #include "rewards/FreeGetReward.h"
 #include "rewards/GameReward.h"
 #include "rewards/GetSpeed.h"
+#include "rewards/LevelSelectBtn.h"
 #include "rewards/RewardCanvas.h"
 #include "rewards/RewardController.h"
+#include "rewards/RewardLock.h"
 #include "rewards/RewardPanel.h"
 #include "rewards/rewardspeed.h"
 #include "rewards/unlockvehicle.h"
@@ -73,6 +75,16 @@ void registerRewardClasses() {
         .field("delayTime", &RewardPanel::delayTime)
         .field("onReward", &RewardPanel::onReward)
         .field("onDoubleReward", &RewardPanel::onDoubleReward);
+    t.add<RewardLock>("RewardLock")
+        .field("button", &RewardLock::button)
+        .property("lockKey", [](const RewardLock& l) { return l.lockKey(); })
+        .op("RewardTip", &RewardLock::RewardTip)
+        .op("unlocklevel", &RewardLock::unlocklevel);
+    t.add<LevelSelectBtn>("LevelSelectBtn")
+        .field("levelName", &LevelSelectBtn::levelName)
+        .field("lockImg", &LevelSelectBtn::lockImg)
+        .field("buttonNum", &LevelSelectBtn::buttonNum)
+        .op("LoadSelectScene", &LevelSelectBtn::LoadSelectScene);
     t.add<GameReward>("GameReward")
         .field("btns", &GameReward::btns)
         .field("time", &GameReward::time)

@@ -21,5 +21,8 @@ inline constexpr const char* saveReadOnly = "save.readonly";
 inline constexpr const char* saveNoStore = "save.nostore";
 inline constexpr const char* saveFailed = "save.failed";
 
-inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed};
+// The tip popup's question before a video opens a locked level.
+inline constexpr const char* lockQuestion = "lock.question";
+
+inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed, lockQuestion};
 }  // namespace LangKeys
