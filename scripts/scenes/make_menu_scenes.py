@@ -37,6 +37,13 @@ def write(name, objects):
         f.write("\n")
 
 
+def write_screen(name, objects):
+    """A screen that a scene built in code adds to itself (assets/screens/NAME.json)."""
+    with open(os.path.join(ROOT, "..", "screens", name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 def loading_screen():
     # The background darkened, so that the loading line stands out from the menus.
     return panel("LoadingScreen", [
@@ -81,6 +88,7 @@ def main_menu():
                                       "Lockbutton": panel_path + "/LockButton",
                                       "R57button": panel_path + "/R57Button"}]},
         {"name": "ChangeState_Start", "components": [{"type": "ChangeState_Start"}]},
+        {"name": "Loader", "components": [{"type": "SceneLoader"}]},
         canvas([
             panel("MainMenuPanel", [
                 decor("Logo", BANNER, 0, 222, 960, 180),
@@ -93,6 +101,8 @@ def main_menu():
                        0, -110, 460, 90, icon="lock", size=26),
                 button("R57Button", "menu.sword", [call(mgr, "KVRT_MainMenuManager.LoadR57")], 0, -110, 460, 90,
                        icon="play", size=32, active=False),
+                button("TrialsButton", "menu.trials", [call("Loader", "SceneLoader.LoadScene", "Trials")],
+                       0, -214, 400, 78, icon="clock", size=28),
                 button("MoreAppsButton", "menu.more", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -440, -280, 240, 76,
                        sprite=MINOR, icon="more", size=28),
                 button("RateUsButton", "menu.rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 380, -280, 240, 76,
@@ -207,6 +217,134 @@ def level_selection(mode):
             button("HomeButton", "common.home", [call(mgr, cls + ".Home")], -518, 290, 224, 72,
                    sprite=MINOR, icon="home", size=28),
             loading_screen(),
+        ]),
+    ])
+
+
+def locked(o):
+    """A button that starts out of use (a rewarded lock makes it usable)."""
+    for c in o["components"]:
+        if c["type"] == "Button":
+            c["interactable"] = False
+    return o
+
+
+def trials():
+    """The Trials screen: five numbered trials opened one after another, and a bonus trial under
+    a rewarded lock that asks through the tip popup."""
+    screen = "TrialsScreen"
+    tiles = []
+    for i in range(5):
+        x = -440 + i * 220
+        lock = {"name": "Lock",
+                "components": [rect(0, 0, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_lock", "color": WHITE}],
+                "children": [{"name": "Icon", "components": [rect(39, -40, 46, 46), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
+        tile = {"name": "Trial%d" % (i + 1),
+                "components": [rect(x, 70, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_tile", "color": WHITE},
+                               {"type": "Button"}, {"type": "LevelSelectBtn", "levelName": i + 1}],
+                "children": [lock, literal("Num", "", 0, 8, 170, 150, 72, DARK),
+                             literal("Best", "", 0, -112, 210, 40, 22, WHITE)]}
+        tiles.append(tile)
+    tip = "Canvas/TipPopup"
+    write("Trials", [
+        bridge(),
+        sound_manager(),
+        {"name": "EventManager", "components": [{"type": "EventManager"}]},
+        {"name": "ChangeState_Start", "components": [{"type": "ChangeState_Start"}]},
+        {"name": "Loader", "components": [{"type": "SceneLoader"}]},
+        canvas([
+            decor("Background", BACKGROUND, stretch=True),
+            *title_banner("trials.title", w=790, size=38),
+            {"name": "Trials", "components": [rect(stretch=True)], "children": tiles},
+            {"name": "Bonus", "components": [rect(0, -160, 420, 130)], "children": [
+                locked(button("BonusButton", "trials.bonus", [call("Loader", "SceneLoader.LoadScene", "Bonus")], 0, 0,
+                              420, 110, sprite=GO, icon="star", size=32)),
+                literal("Best", "", 0, -78, 300, 40, 22, WHITE),
+                # The rewarded lock lies over the bonus button until a video opens it.
+                {"name": "BonusLock",
+                 "components": [rect(0, 0, 420, 110), {"type": "Image", "sprite": MINOR, "color": [0.72, 0.76, 0.84, 1]},
+                                {"type": "Button"}, {"type": "RewardLock", "button": "Canvas/Bonus/BonusButton"}],
+                 "children": [decor("Lock", "sprites/icons/lock", -120, 0, 56, 56, DARK),
+                              decor("Video", "sprites/icons/video", 120, 0, 56, 56, DARK),
+                              text("Label", "trials.bonus", 0, 2, 200, 60, 30, DARK)]},
+            ]},
+            {"name": "AllOpen", "components": [rect(0, 200, 520, 56), {"type": "Text", "text": "", "fontSize": 30, "color": GOLD},
+                                               {"type": "LocalizationText", "key": "trials.allopen"},
+                                               {"type": "MyScript", "mode": 0}]},
+            button("HomeButton", "common.home", [call("Loader", "SceneLoader.LoadScene", "KVRT_MainMenu")], -518, 290, 224, 72,
+                   sprite=MINOR, icon="home", size=28),
+            {"name": "TipPopup",
+             "components": [rect(stretch=True), {"type": "Image", "color": DIM},
+                            {"type": "MyScript", "mode": 1, "button": tip + "/Dialog/ConfirmButton", "text": tip + "/Dialog/Message"}],
+             "children": [panel("Dialog", [
+                 text("Title", "tip.title", 0, 135, 500, 60, 34, GOLD),
+                 literal("Message", "", 0, 30, 560, 100, 30, WHITE),
+                 button("ConfirmButton", "common.watch", [], 130, -110, 240, 84, sprite=GO, icon="video", size=30),
+                 button("CancelButton", "common.cancel", [set_active(tip, False)], -130, -110, 240, 84, sprite=MINOR, size=30),
+             ], stretch=False, w=680, h=400, sprite=PANEL)]},
+        ]),
+        {"name": screen, "components": [{"type": "TrialsScreen",
+                                         "bestTimes": ["Canvas/Trials/Trial%d/Best" % (i + 1) for i in range(5)],
+                                         "bonusBestTime": "Canvas/Bonus/Best"}]},
+    ])
+
+
+def trial_screen():
+    """What every trial course shows: the clock, the stops reached, the driving pads, the
+    rewarded extra time (resting 30 s after use), and the finish and failure panels."""
+    run = "TrialRun"
+    done, failed = "Canvas/CompletePanel", "Canvas/FailPanel"
+    write_screen("Trial", [
+        {"name": run, "components": [{"type": "TrialRun",
+                                      "timerText": "Canvas/HUD/TimerText", "stopsText": "Canvas/HUD/StopsText",
+                                      "completePanel": done, "resultTimeText": done + "/Dialog/TimeValue",
+                                      "bestTimeText": done + "/Dialog/BestValue", "newBestLabel": done + "/Dialog/NewBest",
+                                      "nextButton": done + "/Dialog/NextButton", "failPanel": failed}]},
+        {"name": "GameReward", "components": [{"type": "GameReward", "btns": ["Canvas/HUD/TimeOffer"],
+                                               "RewardProps": "Canvas/HUD/TimeOffer"}]},
+        canvas([
+            {"name": "HUD", "components": [rect(stretch=True)], "children": [
+                {"name": "TimerText",
+                 "components": [rect(0, -46, 210, 68, anchor=(0.5, 1)), {"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False},
+                                {"type": "Text", "text": "00:00", "fontSize": 40, "color": GOLD}],
+                 "children": [decor("Icon", "sprites/icons/clock", -73, 2, 34, 34, GOLD)]},
+                {"name": "StopsText",
+                 "components": [rect(116, -46, 170, 60, anchor=(0, 1)), {"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False},
+                                {"type": "Text", "text": "0/0", "fontSize": 32, "color": WHITE}],
+                 "children": [decor("Icon", "sprites/icons/flag", -56, 2, 30, 30, WHITE)]},
+                button("TimeOffer", "trial.offer", [call(run, "TrialRun.WatchForTime")], 232, -46, 200, 66,
+                       sprite=GO, icon="video", size=24, anchor=(0.5, 1)),
+                button("HomeButton", "trial.list", [call(run, "TrialRun.BackToTrials")], -132, -46, 240, 66,
+                       sprite=MINOR, icon="home", size=24, anchor=(1, 1)),
+            ]},
+            {"name": "Controls",
+             "components": [rect(stretch=True),
+                            {"type": "TouchControls", "leftButton": "Canvas/Controls/LeftButton",
+                             "rightButton": "Canvas/Controls/RightButton", "brakeButton": "Canvas/Controls/BrakeButton",
+                             "throttleButton": "Canvas/Controls/ThrottleButton"}],
+             "children": [pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, glyph="", anchor=(0, 0)),
+                          pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, glyph="", anchor=(0, 0)),
+                          pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, glyph="", anchor=(1, 0)),
+                          pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, glyph="", anchor=(1, 0))]},
+            panel("CompletePanel", [panel("Dialog", [
+                text("Title", "trial.done", 0, 201, 520, 70, 38, GOLD),
+                text("TimeLabel", "trial.time", -120, 100, 200, 56, 30, WHITE),
+                literal("TimeValue", "", 100, 100, 240, 56, 36, GOLD),
+                text("BestLabel", "trials.best", -120, 40, 200, 56, 30, WHITE),
+                literal("BestValue", "", 100, 40, 240, 56, 36, WHITE),
+                text("NewBest", "trial.newbest", 0, -14, 400, 46, 28, GOLD),
+                button("NextButton", "trial.next", [call(run, "TrialRun.NextTrial")], 0, -80, 330, 80, sprite=GO, icon="play", size=30),
+                button("RetryButton", "trial.retry", [call(run, "TrialRun.Retry")], -150, -178, 270, 76, icon="restart", size=28),
+                button("TrialsButton", "trial.list", [call(run, "TrialRun.BackToTrials")], 150, -178, 270, 76,
+                       sprite=MINOR, icon="home", size=28),
+            ], stretch=False, w=640, h=500, sprite=PANEL)], active=False, color=DIM),
+            panel("FailPanel", [panel("Dialog", [
+                text("Title", "trial.failed", 0, 150, 520, 70, 38, GOLD),
+                text("Message", "trial.failed.message", 0, 50, 540, 56, 26, WHITE),
+                button("RetryButton", "trial.retry", [call(run, "TrialRun.Retry")], -150, -90, 270, 80, sprite=GO, icon="restart", size=28),
+                button("TrialsButton", "trial.list", [call(run, "TrialRun.BackToTrials")], 150, -90, 270, 80,
+                       sprite=MINOR, icon="home", size=28),
+            ], stretch=False, w=640, h=400, sprite=PANEL)], active=False, color=DIM),
         ]),
     ])
 
@@ -335,6 +473,40 @@ def console():
             ], active=False, color=[0.02, 0.03, 0.06, 0.86])]}
 
 
+def reward_dialogs():
+    """The reward dialogs' controller with its two canvases; the game is played in landscape."""
+    def dialog_canvas(name, size, portrait):
+        w, h = (600, 760) if portrait else (700, 460)
+        c = "RewardController/" + name
+        offer = "NextTrialPanel"
+        grid = [(0, -150), (0, -260)] if portrait else [(-160, -120), (160, -120)]
+        return {"name": name,
+                "components": [{"type": "Canvas", "referenceResolution": size, "sortingOrder": 60}, rect(stretch=True),
+                               {"type": "RewardCanvas", "rewardPanels": [c + "/" + offer]}],
+                "children": [
+                    panel("RewardPanel", [], color=DIM),
+                    {"name": offer,
+                     "components": [rect(0, 0, w, h), {"type": "Image", "sprite": PANEL, "color": WHITE},
+                                    {"type": "RewardPanel", "panelState": 3}],
+                     "children": [
+                         text("Title", "reward.next.title", 0, h / 2 - 59 * h / 480, w - 80, 70 * h / 480, 34, GOLD),
+                         decor("Clock", "sprites/icons/clock", 0, 40 if portrait else 36, 110, 110, GOLD),
+                         text("Message", "reward.next.message", 0, 150 if portrait else -30, w - 80, 60, 26, WHITE),
+                         button("GetRewardButton", "reward.next.watch",
+                                [call(c, "RewardCanvas.OnGetRewardBtnClick", offer)], grid[0][0], grid[0][1], 300, 88,
+                                sprite=GO, icon="video", size=28),
+                         button("DoubleRewardButton", "reward.next.double",
+                                [call(c, "RewardCanvas.OnDoubleRewardBtnClick", offer)], grid[1][0], grid[1][1], 300, 88,
+                                icon="video", size=26),
+                         button("CloseBtn", None, [call(c, "RewardCanvas.OnCloseBtnClick", offer)],
+                                w / 2 - 44, h / 2 - 44, 68, 68, sprite="sprites/ui/button_red", icon="close"),
+                     ]}]}
+    return {"name": "RewardController",
+            "components": [{"type": "RewardController", "isPortrait": False}],
+            "children": [dialog_canvas("RewardCanvas_Portrait", [720, 1280], True),
+                         dialog_canvas("RewardCanvas_Landscape", [1280, 720], False)]}
+
+
 def startup():
     """The services that live for the whole run, and the free-reward offers above every screen."""
     free = "FreeGetReward"
@@ -343,6 +515,7 @@ def startup():
     offer = dict(stretch=False, w=640, h=420, sprite=PANEL)
     write("Startup", [
         console(),
+        reward_dialogs(),
         {"name": "DataStoreManage", "components": [{"type": "DataStoreManage"}]},
         {"name": "Ads_Reward", "components": [{"type": "Ads_Reward"}]},
         {"name": "RewardNode", "components": [{"type": "RewardNode"}]},
@@ -388,3 +561,5 @@ if __name__ == "__main__":
     level_selection(1)
     level_selection(2)
     sword_main()
+    trials()
+    trial_screen()

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
 #include "rewards/FreeGetReward.h"
 #include "rewards/GameReward.h"
 #include "rewards/GetSpeed.h"
@@ -13,6 +14,9 @@
 #include "rewards/RewardController.h"
 #include "rewards/RewardLock.h"
 #include "rewards/RewardPanel.h"
+#include "rewards/TrialRun.h"
+#include "rewards/TrialStop.h"
+#include "rewards/TrialsScreen.h"
 #include "rewards/rewardspeed.h"
 #include "rewards/unlockvehicle.h"
 
@@ -85,6 +89,33 @@ void registerRewardClasses() {
         .field("lockImg", &LevelSelectBtn::lockImg)
         .field("buttonNum", &LevelSelectBtn::buttonNum)
         .op("LoadSelectScene", &LevelSelectBtn::LoadSelectScene);
+    t.add<TrialRun>("TrialRun")
+        .field("trialNumber", &TrialRun::trialNumber)
+        .field("timeLimit", &TrialRun::timeLimit)
+        .field("extraSeconds", &TrialRun::extraSeconds)
+        .field("elapsed", &TrialRun::elapsed)
+        .field("running", &TrialRun::running)
+        .field("currentStop", &TrialRun::currentStop)
+        .field("stops", &TrialRun::stops)
+        .field("vehicle", &TrialRun::vehicle)
+        .field("arrowTarget", &TrialRun::arrowTarget)
+        .field("timerText", &TrialRun::timerText)
+        .field("stopsText", &TrialRun::stopsText)
+        .field("completePanel", &TrialRun::completePanel)
+        .field("resultTimeText", &TrialRun::resultTimeText)
+        .field("bestTimeText", &TrialRun::bestTimeText)
+        .field("newBestLabel", &TrialRun::newBestLabel)
+        .field("nextButton", &TrialRun::nextButton)
+        .field("failPanel", &TrialRun::failPanel)
+        .op("StopReached", &TrialRun::StopReached)
+        .op("Retry", &TrialRun::Retry)
+        .op("BackToTrials", &TrialRun::BackToTrials)
+        .op("NextTrial", &TrialRun::NextTrial)
+        .op("WatchForTime", &TrialRun::WatchForTime);
+    t.add<TrialStop>("TrialStop").field("trial", &TrialStop::trial).field("index", &TrialStop::index);
+    t.add<TrialsScreen>("TrialsScreen")
+        .field("bestTimes", &TrialsScreen::bestTimes)
+        .field("bonusBestTime", &TrialsScreen::bonusBestTime);
     t.add<GameReward>("GameReward")
         .field("btns", &GameReward::btns)
         .field("time", &GameReward::time)

@@ -24,5 +24,8 @@ inline constexpr const char* saveFailed = "save.failed";
 // The tip popup's question before a video opens a locked level.
 inline constexpr const char* lockQuestion = "lock.question";
 
-inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed, lockQuestion};
+// The word before a trial's best time on the Trials screen.
+inline constexpr const char* trialsBest = "trials.best";
+
+inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed, lockQuestion, trialsBest};
 }  // namespace LangKeys

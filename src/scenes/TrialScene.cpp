@@ -1,0 +1,118 @@
+#include "scenes/TrialScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/reflect/Value.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/vehicle/VehicleController.h"
+#include "jeep/KVRT_ArrowDirection.h"
+#include "jeep/KVRT_AutoMoveAndRotate.h"
+#include "rewards/TrialRun.h"
+#include "rewards/TrialStop.h"
+#include "rewards/TrialTimes.h"
+#include "scenes/JeepGround.h"
+#include "scenes/JeepLevelLayout.h"
+#include "scenes/JeepModeContent.h"
+#include "scenes/JeepVehicle.h"
+#include "scenes/ObjectBuilders.h"
+#include "shared/Constant.h"
+
+namespace {
+
+using eng::Color;
+using scenes::make;
+using eng::GameObject;
+using eng::Vec3;
+
+// The trials' courses come from the level generator under seeds of their own, so that they are
+// not the jeep game's levels; the early levels of a seed are short routes of three to five stops.
+constexpr int kTrialCourseSeed = 3;
+constexpr int kBonusCourseSeed = 4;
+constexpr const char* kScreen = "screens/Trial.json";
+
+struct Course {
+    std::string scene;
+    int trialNumber;  // 0: the bonus trial
+    int seed;
+    int level;
+    int vehicleMode;
+};
+
+// A stop: a trigger with a ring on the ground, a column of light and a turning gem above it,
+// seen from across the course; the finish in green.
+GameObject& buildStop(GameObject& parent, int index, Vec3 at, bool finish) {
+    GameObject& stop = make("Stop" + std::to_string(index + 1), &parent, at);
+    auto& trigger = stop.addComponent<eng::BoxCollider>();
+    trigger.setTrigger(true);
+    trigger.size = {8, 6, 8};
+    trigger.center = {0, 2.5f, 0};
+    stop.addComponent<TrialStop>().index = index;
+    const Color light = finish ? Color{0.35f, 1.0f, 0.45f, 1} : Color{0.3f, 0.8f, 1.0f, 1};
+    scenes::glowingMesh(make("Marker", &stop, {0, 0.2f, 0}), eng::Primitive::Cylinder, light, {7.5f, 0.1f, 7.5f})
+        .opacity = 0.45f;
+    scenes::glowingMesh(make("Column", &stop, {0, 14.0f, 0}), eng::Primitive::Cylinder, light, {2.2f, 28.0f, 2.2f})
+        .opacity = 0.3f;
+    GameObject& gem = make("Beacon", &stop, {0, 4.0f, 0});
+    scenes::glowingMesh(gem, eng::Primitive::Box, light, {1.2f, 1.2f, 1.2f});
+    gem.addComponent<N904::KVRT_AutoMoveAndRotate>().rotateDegreesPerSecond.value = {0, 90, 0};
+    return stop;
+}
+
+void buildTrial(const Course& course) {
+    eng::Engine& engine = eng::Engine::current();
+    make("Constant").addComponent<Constant>();
+    {
+        auto& sun = make("Sun", nullptr, {0, 50, 0}, {50, -30, 0}).addComponent<eng::Light>();
+        sun.color = Color{1.0f, 0.95f, 0.86f, 1};
+        sun.intensity = 1.05f;
+        sun.ambient = 0.42f;
+    }
+    scenes::JeepLevelLayout layout = scenes::makeJeepLevelLayout(course.seed, course.level);
+    GameObject& arrowTarget = make("ArrowTarget");
+    const scenes::JeepVehicle jeep = scenes::buildJeepVehicle(
+        course.vehicleMode == 2 ? scenes::JeepModeContent<N904::JeepMode2>::vehicle()
+                                : scenes::JeepModeContent<N904::JeepMode1>::vehicle());
+    GameObject& vehicle = *jeep.body;
+    vehicle.transform().setPosition(layout.spawnPosition + Vec3{0, 1.2f, 0});
+    vehicle.transform().setLocalEulerAngles({0, layout.spawnYaw, 0});
+    jeep.arrow->getComponent<N904::KVRT_ArrowDirection>()->lookAtTarget = &arrowTarget;
+
+    // The screen and the trial's controller, as data in the menus' style.
+    const std::optional<std::string> screen = engine.resources().loadText(kScreen);
+    if (!screen) throw std::runtime_error(std::string("no trial screen at ") + kScreen);
+    const eng::Value doc = eng::Value::parse(*screen);
+    eng::buildObjects(engine, doc["objects"], nullptr, kScreen);
+    GameObject* runObject = engine.world().findByPath("TrialRun");
+    TrialRun* run = runObject ? runObject->getComponent<TrialRun>() : nullptr;
+    if (!run) throw std::runtime_error(std::string(kScreen) + " has no TrialRun");
+
+    GameObject& course3d = make("Course");
+    scenes::buildJeepGround(course3d, layout, run->failPanel.get());
+    GameObject& stops = make("Stops", &course3d);
+    for (std::size_t i = 0; i < layout.stops.size(); ++i) {
+        GameObject& stop = buildStop(stops, static_cast<int>(i), layout.stops[i], i + 1 == layout.stops.size());
+        stop.getComponent<TrialStop>()->trial = run;
+        run->stops.emplace_back(&stop);
+    }
+    run->trialNumber = course.trialNumber;
+    run->timeLimit = layout.timeLimit;
+    run->vehicle = vehicle.getComponent<eng::VehicleController>();
+    run->arrowTarget = &arrowTarget;
+}
+
+}  // namespace
+
+void registerTrialScenes(eng::SceneManager& scenes) {
+    for (int n = 1; n <= TrialTimes::kTrialCount; ++n) {
+        const Course course{std::to_string(n), n, kTrialCourseSeed, n - 1, 1};
+        scenes.add(course.scene, [course] { buildTrial(course); });
+    }
+    const Course bonus{TrialTimes::kBonusScene, 0, kBonusCourseSeed, 2, 2};
+    scenes.add(bonus.scene, [bonus] { buildTrial(bonus); });
+}
