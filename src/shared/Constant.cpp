@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/HostLink.h"
 #include "shared/BridgeSettings.h"
+#include "shared/PendingVideo.h"
 
 eng::Ref<Constant> Constant::instance;
 
@@ -17,7 +18,7 @@ void Constant::awake() {
     eng::log().info("Constant: host bridge started on \"" + gameObject().name() + "\"");
     // A newcomer stays idle while a live bridge holds the slot; it is not destroyed.
     if (!instance) instance = eng::Ref<Constant>(this);
-    if (!rewardEvent) rewardEvent = std::make_shared<eng::Event<>>();
+    if (!rewardEvent) rewardEvent = eng::Engine::current().subsystem<PendingVideo>().rewardEvent;
 }
 
 bool Constant::onAndroid() const { return eng::app().isAndroid(); }
@@ -132,7 +133,7 @@ void Constant::openVideo(std::function<void()> call) {
         if (call) call();
     };
     eng::log().info("openVideo");
-    if (!rewardEvent) rewardEvent = std::make_shared<eng::Event<>>();
+    if (!rewardEvent) rewardEvent = eng::Engine::current().subsystem<PendingVideo>().rewardEvent;
     // One request pending at a time: an earlier callback that has not succeeded is dropped.
     rewardEvent->removeAllListeners();
     rewardEvent->addListener(std::move(listener));

@@ -24,6 +24,7 @@ public:
     int nPlan = 0;
     std::string sChannel = "xiaomi";
     int nAge = 8;
+    // The pending video's callback; every bridge of the run shares it (see PendingVideo.h).
     std::shared_ptr<eng::Event<>> rewardEvent;
 
     void awake() override;

@@ -31,6 +31,8 @@ protected:
         bootGame("BridgeOnly");
         frames(1);
         engine->log().clearLines();
+        // What the start-up services asked the host is not part of the calls under test.
+        if (host) host->clearCalls();
         return *Constant::instance;
     }
     std::vector<std::string> lines() const {
