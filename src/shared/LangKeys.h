@@ -27,5 +27,6 @@ inline constexpr const char* lockQuestion = "lock.question";
 // The word before a trial's best time on the Trials screen.
 inline constexpr const char* trialsBest = "trials.best";
 
-inline constexpr std::array all{healthHolder, tipSpeed, tipCoins, loadingEntering, saveFull, saveLocked, saveReadOnly, saveNoStore, saveFailed, lockQuestion, trialsBest};
+inline constexpr std::array all{healthHolder, tipSpeed,     tipCoins,    loadingEntering, saveFull,  saveLocked,
+                                saveReadOnly, saveNoStore, saveFailed, lockQuestion,    trialsBest};
 }  // namespace LangKeys
