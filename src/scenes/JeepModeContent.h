@@ -29,7 +29,7 @@ struct JeepModeContent<N904::JeepMode1> {
     static void countFor(Checkpoints& manager, eng::GameObject& gate) {
         gate.addComponent<checkpointcount2>().checkpointManager2 = &manager;
     }
-    static JeepVehicleLook vehicle() { return {"05_Jeep", {0.80f, 0.22f, 0.16f, 1}, {1.8f, 0.9f, 3.9f}, 1000, 3600}; }
+    static JeepVehicleLook vehicle() { return {"05_Jeep", "models/jeep", {1.8f, 0.9f, 3.9f}, 1000, 3600}; }
 };
 
 template <>
@@ -44,7 +44,7 @@ struct JeepModeContent<N904::JeepMode2> {
     static void countFor(Checkpoints& manager, eng::GameObject& gate) {
         gate.addComponent<checkpointcount>().checkpointManager = &manager;
     }
-    static JeepVehicleLook vehicle() { return {"04_Hammer", {0.85f, 0.75f, 0.25f, 1}, {2.1f, 1.0f, 4.4f}, 1300, 4700}; }
+    static JeepVehicleLook vehicle() { return {"04_Hammer", "models/hammer", {2.1f, 1.0f, 4.4f}, 1300, 4700}; }
 };
 
 }  // namespace scenes

@@ -33,17 +33,17 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
     // Wheels well below the body, so that it clears the bumps.
     drive.axleHeight = -0.45f;
     drive.rollInfluence = 0.04f;
-    mesh(make("Body", &v), Primitive::Box, look.color, look.bodySize);
-    GameObject& cabin = make("Cabin", &v, {0, look.bodySize.y * 0.8f, -0.3f});
-    mesh(cabin, Primitive::Box, Color{0.2f, 0.25f, 0.3f, 1},
-         {look.bodySize.x * 0.9f, look.bodySize.y * 0.7f, look.bodySize.z * 0.45f});
+    mesh(make("Body", &v), Primitive::Model, Color::white()).model = std::string(look.model) + "_body";
     const float wx = look.bodySize.x * 0.5f, wz = (look.bodySize.z - 1.3f) * 0.5f;
     const char* wheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     const Vec3 wheelAt[] = {{-wx, -0.45f, wz}, {wx, -0.45f, wz}, {-wx, -0.45f, -wz}, {wx, -0.45f, -wz}};
-    for (int i = 0; i < 4; ++i)
-        mesh(make(wheelNames[i], &v, wheelAt[i], {0, 0, 90}), Primitive::Cylinder, Color{0.1f, 0.1f, 0.1f, 1},
-             {0.9f, 0.35f, 0.9f})
-            .vehicleWheel = i;
+    // The left wheels are turned round, so that every rim faces out.
+    for (int i = 0; i < 4; ++i) {
+        auto& wheel = mesh(make(wheelNames[i], &v, wheelAt[i], {0, i % 2 == 0 ? 180.0f : 0.0f, 0}), Primitive::Model,
+                           Color::white());
+        wheel.model = std::string(look.model) + "_wheel";
+        wheel.vehicleWheel = i;
+    }
 }
 
 GameObject& addArrow(GameObject& v) {

@@ -10,7 +10,7 @@ namespace scenes {
 
 struct JeepVehicleLook {
     const char* name;
-    eng::Color color;
+    const char* model;  // its models: MODEL_body, and MODEL_wheel with the rim on its +X side
     eng::Vec3 bodySize;
     float mass;
     float engineForce;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mat4.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRaster.h"
@@ -741,3 +742,102 @@ TEST_P(TextsFit, InBothLanguages) {
 INSTANTIATE_TEST_SUITE_P(Screens, TextsFit,
                          testing::Values("KVRT_MainMenu", "KVRT_VehicleSelection", "KVRT_LevelSelectionJeep1",
                                          "KVRT_LevelSelectionJeep2", "KVRT_GameplayJeep1", "KVRT_GameplayJeep2"));
+
+// A level in play in each mode, seen from the chase camera as a player sees it: the vehicle
+// stands out from the ground where the camera puts it, and the dirt track from the grass
+// beside it.
+class LevelInPlay : public KeyScreens, public testing::WithParamInterface<int> {
+protected:
+    // Where the level's camera puts a world point: pixels, origin top left.
+    Vec2 onScreen(Vec3 world) const {
+        const Camera* camera = engine->world().findObjectOfType<Camera>();
+        const Vec2 size = window->drawableSize();
+        const Transform& t = camera->transform();
+        const Mat4 viewProj = Mat4::perspective(camera->fieldOfView, size.x / size.y, camera->nearClip, camera->farClip) *
+                              Mat4::view(t.position(), t.rotation());
+        const Vec3 ndc = viewProj.transformPoint(world);
+        return {(ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y};
+    }
+    // The screen rectangle round a box of `size` centred on `o`.
+    Box boxAround(const GameObject& o, Vec3 size) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int k = 0; k < 8; ++k) {
+            const Vec3 corner{(k & 1 ? 0.5f : -0.5f) * size.x, (k & 2 ? 0.5f : -0.5f) * size.y,
+                              (k & 4 ? 0.5f : -0.5f) * size.z};
+            const Vec2 p = onScreen(o.transform().transformPoint(corner));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    }
+    static float changedShare(const PixelImage& a, const PixelImage& b, Box box) {
+        int differ = 0, total = 0;
+        for (int y = std::max(0, box.y); y < std::min(a.height, box.y + box.h); ++y)
+            for (int x = std::max(0, box.x); x < std::min(a.width, box.x + box.w); ++x) {
+                ++total;
+                if (colourDistance(a.at(x, y), b.at(x, y)) > 0.1f) ++differ;
+            }
+        return total ? float(differ) / float(total) : 0;
+    }
+};
+
+TEST_P(LevelInPlay, VehicleIsDrawnWhereTheCameraSeesIt) {
+    const int mode = GetParam();
+    const std::string scene = "KVRT_GameplayJeep" + std::to_string(mode);
+    // Level 1 opens at its objective, with no tutorial over the level.
+    engine->prefs().setInt("CurrentLevelNumberJeep" + std::to_string(mode), 1);
+    bootGame(scene);
+    if (!engine->scenes().has(scene)) GTEST_SKIP() << "the jeep levels are not in this build";
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, scene);
+    Button* ok = object("Canvas/ObjectiveDialogue/OkButton").getComponent<Button>();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->click());
+    runFor(1.5);
+    GameObject& vehicle = object(mode == 1 ? "05_Jeep" : "04_Hammer");
+    const PixelImage with = draw();
+    expectNotBlank(with);
+
+    std::vector<MeshRenderer*> looks;
+    for (Transform* child : vehicle.transform().children())
+        if (auto* m = child->gameObject().getComponent<MeshRenderer>(); m && m->enabled() && m->primitive == Primitive::Model)
+            looks.push_back(m);
+    ASSERT_GE(looks.size(), 5u) << "a body and four wheels, drawn from their models";
+    for (MeshRenderer* m : looks) m->setEnabled(false);
+    const PixelImage without = draw();
+    for (MeshRenderer* m : looks) m->setEnabled(true);
+    // The body's box less its top, where the roll bar or roof leaves sky between its bars.
+    const Box body = boxAround(vehicle, {1.8f, 0.9f, 3.6f});
+    ASSERT_GT(body.w, 60) << "the vehicle is too small on screen to be made out";
+    EXPECT_GT(changedShare(with, without, body), 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LevelInPlay, testing::Values(1, 2));
+
+// A model in its materials' colours, the same on its own and merged with static scenery.
+TEST_F(Render3D, ModelIsDrawnInItsOwnColoursAloneAndMerged) {
+    World& w = engine->world();
+    lookingForward(w, {0, 1.5f, -6});
+    w.create("Sun").addComponent<Light>();
+    w.find("Sun")->transform().setEulerAngles({50, 30, 0});
+    MeshRenderer& jeep = mesh(w, Primitive::Model, {0, 0.5f, 0}, {1, 1, 1}, Color::white());
+    jeep.model = "models/jeep_body";
+    jeep.transform().setEulerAngles({0, 90, 0});  // its side to the camera, as in its picture
+    const PixelImage alone = draw();
+    EXPECT_EQ(renderer->stats().meshCalls, 1);
+    int orange = 0, dark = 0;
+    for (int y = 0; y < alone.height; y += 2)
+        for (int x = 0; x < alone.width; x += 2) {
+            const Color c = alone.at(x, y);
+            orange += c.r > 0.5f && c.g > 0.2f && c.g < 0.6f && c.b < 0.25f;
+            dark += c.r < 0.25f && c.g < 0.25f && c.b < 0.25f;
+        }
+    EXPECT_GT(orange, 3000) << "the paint";
+    EXPECT_GT(dark, 300) << "the trim, the roll bar and the spare wheel";
+
+    jeep.isStatic = true;
+    const PixelImage merged = draw();
+    EXPECT_EQ(renderer->stats().meshCalls, 1);
+    for (int y = 0; y < merged.height; y += 4)
+        for (int x = 0; x < merged.width; x += 4)
+            ASSERT_LT(colourDistance(merged.at(x, y), alone.at(x, y)), 0.02f) << "at " << x << ", " << y;
+}
