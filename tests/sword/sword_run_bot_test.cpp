@@ -1,5 +1,6 @@
 // The proof that the course can be played through: a bot holds only the four on-screen control
-// flags, from "Start" to the result popup, and clears every stage one after another.
+// flags, from "Start" to the result popup, and clears every stage one after another, at the
+// frame rates of slow and fast screens alike.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,16 +11,20 @@
 namespace {
 
 TEST_F(SwordCourseFixture, ABotClearsAWholeRunWithTheFourControlsOnly) {
-    openGame(1);
-    const SwordRunResult run = SwordRunBot::play(*engine, [this] { frames(1); });
-    for (std::size_t i = 0; i < run.stageSeconds.size(); ++i)
-        std::printf("stage %zu: %.1f s of game time\n", i + 1, run.stageSeconds[i]);
-    std::printf("whole run: %.1f s of game time, %ld frames\n", run.gameSeconds, run.frames);
-    ASSERT_TRUE(run.finished) << "stuck on " << run.stuckAt;
-    EXPECT_EQ(run.stageSeconds.size(), 5u) << "every stage, one after another";
-    EXPECT_EQ(R57::StageMgr::Instance->activeStage, 5);
-    EXPECT_EQ(sword().length, 5);
-    EXPECT_TRUE(R57::MainMgr::CompareState(R57::MAIN_STATE::RESULT));
+    for (const double hz : {60.0, 30.0, 144.0}) {
+        freshEngine();
+        openGame(1);
+        const double dt = 1.0 / hz;
+        const SwordRunResult run = SwordRunBot::play(*engine, [this, dt] { frames(1, dt); });
+        for (std::size_t i = 0; i < run.stageSeconds.size(); ++i)
+            std::printf("%.0f Hz, stage %zu: %.1f s of game time\n", hz, i + 1, run.stageSeconds[i]);
+        std::printf("%.0f Hz, whole run: %.1f s of game time, %ld frames\n", hz, run.gameSeconds, run.frames);
+        ASSERT_TRUE(run.finished) << hz << " Hz: stuck on " << run.stuckAt;
+        EXPECT_EQ(run.stageSeconds.size(), 5u) << hz << " Hz: every stage, one after another";
+        EXPECT_EQ(R57::StageMgr::Instance->activeStage, 5);
+        EXPECT_EQ(sword().length, 5);
+        EXPECT_TRUE(R57::MainMgr::CompareState(R57::MAIN_STATE::RESULT));
+    }
 }
 
 }  // namespace
