@@ -146,6 +146,9 @@ TEST_F(SceneFileTest, ValuesThatBreakThePhysicsAreRefusedAndTheFieldKeepsItsValu
         {"BoxCollider", "size", "[1, 1e30, 1]"},
         {"SphereCollider", "radius", "-2"},
         {"TerrainCollider", "columns", "2000000000"},
+        {"CircleCollider2D", "radius", "1e30"},
+        {"PolygonCollider2D", "points", "[[0, 0], [1, 0], [0, 1e30]]"},
+        {"HingeJoint2D", "motorSpeed", "-1e20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.component) + "." + c.field + " = " + c.value);

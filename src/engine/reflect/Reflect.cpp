@@ -200,18 +200,17 @@ void wireEvent(const Value& v, Event<>& event, const RefResolver& r) {
 
 }  // namespace detail
 void requireWithin(const std::string& field, const Value& v, double lo, double hi) {
-    const auto check = [&](const Value& n) {
-        if (!n.is_number()) return;
-        const double d = n.get<double>();
-        if (d >= lo && d <= hi) return;
-        std::ostringstream why;
-        why << field << " must be from " << lo << " to " << hi << ", got " << d << "; it keeps its value";
-        throw std::out_of_range(why.str());
-    };
-    if (v.is_array())
-        for (const Value& element : v) check(element);
-    else
-        check(v);
+    if (v.is_array()) {
+        // Lists of vectors too: every number at any depth.
+        for (const Value& element : v) requireWithin(field, element, lo, hi);
+        return;
+    }
+    if (!v.is_number()) return;
+    const double d = v.get<double>();
+    if (d >= lo && d <= hi) return;
+    std::ostringstream why;
+    why << field << " must be from " << lo << " to " << hi << ", got " << d << "; it keeps its value";
+    throw std::out_of_range(why.str());
 }
 
 }  // namespace eng
