@@ -3,9 +3,10 @@
 // fixtures and hinge, copied out of the engine's 2D world once play has begun, are then stepped
 // on Box2D alone under the same control and rules (walking speed set every frame while the
 // feet are on the ground or the blade touched something in the last quarter second, the motor
-// switched at the same times, 0.02 s steps from the same frame clock). Both report microseconds per frame,
-// and their ratio says what the engine adds: its frame (every behaviour, the screen's layout,
-// the contact reports), not only its physics.
+// switched at the same times, 0.02 s steps from the same frame clock). A third run steps the
+// engine's 2D physics alone (its step and contact reports, the game's hooks keeping the ground
+// and hit states), without the rest of the frame. All report microseconds per frame; the
+// ratios say what the engine's whole frame, and its physics alone, add to Box2D.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "sword/MainMgr.h"
 #include "sword/PlayerActor.h"
 #include "sword/PlayerController.h"
+#include "sword/Sword.h"
 
 namespace {
 
@@ -53,6 +55,28 @@ double runEngine(eng::Engine& engine) {
     for (int f = 0; f < kFrames; ++f) {
         controls.SwordRight = swinging(f);
         engine.frame(kFrame);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// The engine's 2D physics alone, stepped directly, with the game's own contact hooks keeping
+// the ground and hit states, and the same rules applied through the components.
+double runEnginePhysics(eng::Engine& engine) {
+    eng::PhysicsWorld2D& physics = engine.subsystem<eng::PhysicsWorld2D>();
+    R57::PlayerActor& player = *R57::PlayerController::Instance->player;
+    R57::Sword& sword = *R57::PlayerController::Instance->sword;
+    eng::Rigidbody2D& body = *player.rigidBody;
+    double accumulator = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        sword.hitSFXTimer -= static_cast<float>(kFrame);
+        if (player.isGrounded || sword.hitSFXTimer > 0) body.setVelocity({kWalk, body.velocity().y});
+        sword.SetMotorSpeed(swinging(f) ? kMotorSpeed : 0);
+        accumulator += kFrame;
+        while (accumulator + 1e-7 >= kStep) {
+            accumulator -= kStep;
+            physics.fixedStep(kStep);
+        }
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
@@ -164,23 +188,32 @@ double runBox2D(Copy& c) {
 }
 
 void BM_SwordGameFrame(benchmark::State& state) {
-    double engineWall = 0, box2dWall = 0;
+    double engineWall = 0, physicsWall = 0, box2dWall = 0;
     float engineX = 0, box2dX = 0;
     for (auto _ : state) {
-        auto engine = openGame();
-        b2World& world = engine->subsystem<eng::PhysicsWorld2D>().impl().world;
-        const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
-        Copy copy = copyWorld(world, player);
-        // Alternated within one iteration, so that both see the same machine load.
-        engineWall += runEngine(*engine);
+        Copy copy;
+        {
+            auto engine = openGame();
+            b2World& world = engine->subsystem<eng::PhysicsWorld2D>().impl().world;
+            const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
+            copy = copyWorld(world, player);
+            // Alternated within one iteration, so that all see the same machine load.
+            engineWall += runEngine(*engine);
+            engineX = R57::PlayerController::Instance->player->transform().position().x;
+        }
+        {
+            auto engine = openGame();
+            physicsWall += runEnginePhysics(*engine);
+        }
         box2dWall += runBox2D(copy);
-        engineX = R57::PlayerController::Instance->player->transform().position().x;
         box2dX = copy.player->GetPosition().x;
     }
     const double frames = kFrames * static_cast<double>(state.iterations());
     state.counters["engine_us_per_frame"] = 1e6 * engineWall / frames;
+    state.counters["engine_physics_us_per_frame"] = 1e6 * physicsWall / frames;
     state.counters["box2d_us_per_frame"] = 1e6 * box2dWall / frames;
     state.counters["engine_over_box2d"] = engineWall / box2dWall;
+    state.counters["engine_physics_over_box2d"] = physicsWall / box2dWall;
     // Where each character got to: both runs really walk and climb.
     state.counters["engine_end_x"] = engineX;
     state.counters["box2d_end_x"] = box2dX;
