@@ -51,11 +51,11 @@ def grass():
 
 
 def slope():
+    # Falls from the top left to the bottom right; the grass follows the slope inside the shape.
     return svg(128, 128, f"""
   <path d="M0 0 L128 128 L0 128 Z" fill="{DIRT}"/>
-  <path d="M0 40 L88 128 L0 128 Z" fill="{DIRT_DARK}" opacity="0.3"/>
-  <path d="M0 0 L128 128" stroke="{GRASS}" stroke-width="16" stroke-linecap="round"/>
-  <path d="M0 12 L116 128" stroke="{GRASS_DARK}" stroke-width="5" opacity="0.7"/>""")
+  <path d="M0 0 L128 128 L112 128 L0 16 Z" fill="{GRASS}"/>
+  <path d="M0 16 L112 128 L104 128 L0 24 Z" fill="{GRASS_DARK}"/>""")
 
 
 def flag(reached):
