@@ -17,27 +17,17 @@
 
 int runWindowed(const CommandLine& options) {
     const bool screenshot = options.screenshot.has_value();
+    const auto started = startEngine(playerStart(options));
+    eng::Engine& engine = *started;
+    // The devices open alike: each is there or not, and the log (echoed) says why not.
     eng::WindowOptions wo;
     // A screenshot is taken as fast as the machine draws, with the game's time in even steps.
     wo.vsync = !screenshot;
-    std::string error;
-    auto window = eng::Window::open(wo, error);
-    if (!window) {
-        std::cerr << "trailblade: " << error << "\n";
-        return 3;
-    }
-
-    const auto started = startEngine(playerStart(options));
-    eng::Engine& engine = *started;
+    auto window = eng::Window::open(wo, engine.log());
+    if (!window) return 3;
     if (auto mixer = eng::MixerAudio::open(engine.log())) engine.audio().setBackend(std::move(mixer));
-
-    std::unique_ptr<eng::GlRenderer> renderer;
-    try {
-        renderer = std::make_unique<eng::GlRenderer>(engine, *window);
-    } catch (const std::exception& e) {
-        std::cerr << "trailblade: " << e.what() << " (" << window->glVersion() << ")\n";
-        return 3;
-    }
+    auto renderer = eng::GlRenderer::open(engine, *window);
+    if (!renderer) return 3;
     engine.setRenderer(renderer.get());
     eng::EventPump events(*window, engine.input(), engine.app());
     boot(engine, options.scene.value_or(""));
@@ -55,6 +45,7 @@ int runWindowed(const CommandLine& options) {
             // Counted in frame time rather than game time: a paused game (time scale 0, as
             // under a tutorial's first hint) would otherwise never be photographed.
             if (engine.time().unscaledTime() + 1e-9 >= options.after) {
+                std::string error;
                 if (!window->saveScreenshot(*options.screenshot, error)) {
                     std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
                     code = 2;

@@ -74,10 +74,13 @@ struct WindowedGame {
     WindowedGame() {
         eng::WindowOptions wo;
         wo.vsync = false;
-        window = eng::Window::open(wo, error);
-        if (!window) return;
         engine = startEngine();
-        renderer = std::make_unique<eng::GlRenderer>(*engine, *window);
+        window = eng::Window::open(wo, engine->log());
+        if (window) renderer = eng::GlRenderer::open(*engine, *window);
+        if (!renderer) {
+            error = engine->log().lines().back().text;
+            return;
+        }
         boot(*engine);
         engine->frame(kFrame);
         if (!openLevel(LevelShows::InPlay)) buildStandIn(*engine);
@@ -114,7 +117,7 @@ WindowedGame& game() {
 }
 
 bool ready(benchmark::State& state) {
-    if (game().window) return true;
+    if (game().renderer) return true;
     state.SkipWithError(("no window: " + game().error).c_str());
     return false;
 }

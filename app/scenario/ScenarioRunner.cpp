@@ -19,7 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/render/RichText.h"
+#include "engine/ui/RichText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRaster.h"
-#include "engine/render/UiLayout.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/resources/Resources.h"
@@ -61,10 +61,10 @@ void RenderFixture::SetUp() {
     if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     eng::WindowOptions options;
     options.vsync = false;
-    std::string error;
-    window = eng::Window::open(options, error);
-    if (!window) GTEST_SKIP() << "no window can be opened here: " << error;
-    renderer = std::make_unique<eng::GlRenderer>(*engine, *window);
+    window = eng::Window::open(options, engine->log());
+    if (!window) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
+    renderer = eng::GlRenderer::open(*engine, *window);
+    ASSERT_NE(renderer, nullptr) << engine->log().lines().back().text;
     engine->setRenderer(renderer.get());
 }
 
@@ -528,7 +528,8 @@ TEST_F(KeyScreens, FrontPageDrawsTheButtonsOfEachChannel) {
         engine->setRenderer(nullptr);
         renderer.reset();
         freshEngine({.testMode = false});
-        renderer = std::make_unique<GlRenderer>(*engine, *window);
+        renderer = GlRenderer::open(*engine, *window);
+        ASSERT_NE(renderer, nullptr);
         engine->setRenderer(renderer.get());
         engine->app().setPlatform(Platform::Android);
         auto host = std::make_unique<ScriptedHost>();

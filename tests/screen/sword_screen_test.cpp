@@ -24,10 +24,10 @@ protected:
         if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         eng::WindowOptions options;
         options.vsync = false;
-        std::string error;
-        window_ = eng::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no window can be opened here: " << error;
-        renderer_ = std::make_unique<eng::GlRenderer>(*engine, *window_);
+        window_ = eng::Window::open(options, engine->log());
+        if (!window_) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
+        renderer_ = eng::GlRenderer::open(*engine, *window_);
+        ASSERT_NE(renderer_, nullptr) << engine->log().lines().back().text;
         engine->setRenderer(renderer_.get());
     }
     void TearDown() override {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/render/UiLayout.h"
-#include "engine/render/UiPointer.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 // them, and reach the topmost element under them.
 
 #include "engine/input/Input.h"
-#include "engine/render/UiLayout.h"
-#include "engine/render/UiPointer.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,8 +24,7 @@ struct Counts {
 
 class UiPointerTest : public EngineFixture {
 protected:
-    UiPointerTest() : pointer(engine->world()) {
-        engine->input().setPointerHandler([this](const PointerEvent& e) { pointer.handle(e); });
+    UiPointerTest() : pointer(engine->uiPointer()) {
         root = &engine->world().create("Canvas");
         root->addComponent<Canvas>();
     }
@@ -53,7 +52,7 @@ protected:
         frames(1);
     }
 
-    UiPointer pointer;
+    UiPointer& pointer;
     GameObject* root = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPointer.h"
 
 namespace eng {
 
@@ -29,9 +30,16 @@ Engine::Engine(EngineOptions options) : previous_(g_current) {
     host_ = std::make_unique<HostLink>(*this);
     world_ = std::make_unique<World>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
+    uiPointer_ = std::make_unique<UiPointer>(*world_);
+    input_->setPointerHandler([this](const PointerEvent& e) {
+        uiPointer_->setScreen(input_->screenSize());
+        uiPointer_->handle(e);
+    });
 }
 
 Engine::~Engine() {
+    input_->setPointerHandler(nullptr);
+    uiPointer_.reset();
     scenes_.reset();
     world_.reset();
     ordered_.clear();

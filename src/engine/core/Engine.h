@@ -24,6 +24,7 @@ class Prefs;
 class Resources;
 class Audio;
 class HostLink;
+class UiPointer;
 
 // Switches of one run that game components honour; given once, when the engine is made.
 struct RunSwitches {
@@ -64,6 +65,8 @@ public:
     Resources& resources() { return *resources_; }
     Audio& audio() { return *audio_; }
     HostLink& host() { return *host_; }
+    // Where pointer events go: the UI's elements, laid out on the input's screen size.
+    UiPointer& uiPointer() { return *uiPointer_; }
     Application& app() { return app_; }
     const RunSwitches& switches() const { return switches_; }
 
@@ -106,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Subsystem>> ordered_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<UiPointer> uiPointer_;
     FrameRenderer* renderer_ = nullptr;
 };
 

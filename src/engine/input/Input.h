@@ -36,6 +36,10 @@ public:
 
     // The UI's hit testing: receives each pointer event of the frame in order.
     void setPointerHandler(std::function<void(const PointerEvent&)> fn) { pointerHandler_ = std::move(fn); }
+    // The size of the screen the pointer moves on, in the pixels of its positions; the window
+    // keeps it current.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 size) { screenSize_ = size; }
 
     // Frame step 1.
     void beginFrame();
@@ -49,6 +53,7 @@ private:
     std::vector<KeyEvent> keyQueue_;
     std::vector<PointerEvent> pointerQueue_;
     std::function<void(const PointerEvent&)> pointerHandler_;
+    Vec2 screenSize_{1280, 720};
 };
 
 }  // namespace eng

@@ -19,7 +19,7 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/UiLayout.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -132,8 +132,17 @@ struct GlRenderer::GridMesh {
     bool seen = true;
 };
 
+std::unique_ptr<GlRenderer> GlRenderer::open(Engine& engine, Window& window) {
+    try {
+        return std::unique_ptr<GlRenderer>(new GlRenderer(engine, window));
+    } catch (const std::exception& e) {
+        engine.log().error(std::string(e.what()) + " (" + window.glVersion() + ")");
+        return nullptr;
+    }
+}
+
 GlRenderer::GlRenderer(Engine& engine, Window& window)
-    : engine_(engine), window_(window), pointer_(engine.world()) {
+    : engine_(engine), window_(window) {
     meshProgram_ = std::make_unique<GlProgram>();
     quadProgram_ = std::make_unique<GlProgram>();
     std::string error;
@@ -161,12 +170,9 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-
-    engine.input().setPointerHandler([this](const PointerEvent& e) { pointer_.handle(e); });
 }
 
 GlRenderer::~GlRenderer() {
-    if (Engine::hasCurrent() && &Engine::current() == &engine_) engine_.input().setPointerHandler(nullptr);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &quadVao_);
@@ -175,7 +181,6 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render() {
     stats_ = {};
     viewport_ = window_.drawableSize();
-    pointer_.setScreen(viewport_);
     glViewport(0, 0, GLsizei(viewport_.x), GLsizei(viewport_.y));
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

@@ -2,14 +2,14 @@
 // Draws the loaded scenes into the window each frame (frame step 7): for each camera by depth,
 // the meshes lit by the sun with distance fog towards the sky colour, translucent ones after
 // the opaque ones, vehicle wheels, then sprites by sorting order and texts in the world; then
-// the canvases on top. Also routes the pointer to the UI. Needs the window's GL context.
+// the canvases on top, as the UI's layout places them. Needs the window's GL context.
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
-#include "engine/render/UiPointer.h"
 
 namespace eng {
 
@@ -38,15 +38,16 @@ struct RenderStats {
 
 class GlRenderer : public FrameRenderer {
 public:
-    // Installs the UI's pointer handler on the engine's input; throws when the shaders fail.
-    GlRenderer(Engine& engine, Window& window);
+    // The renderer of `window`, or null with the reason in the engine's log (its shaders do
+    // not build on this GL).
+    static std::unique_ptr<GlRenderer> open(Engine& engine, Window& window);
     ~GlRenderer() override;
 
     void render() override;
     const RenderStats& stats() const { return stats_; }
-    UiPointer& pointer() { return pointer_; }
 
 private:
+    GlRenderer(Engine& engine, Window& window);  // throws when the shaders do not build
     struct GridMesh;
 
     void drawCamera(Camera& camera, bool first);
@@ -63,7 +64,6 @@ private:
 
     Engine& engine_;
     Window& window_;
-    UiPointer pointer_;
     RenderStats stats_;
     Vec2 viewport_;
     std::unique_ptr<GlProgram> meshProgram_, quadProgram_;

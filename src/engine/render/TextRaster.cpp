@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/render/RichText.h"
+#include "engine/ui/RichText.h"
 
 namespace eng {
 

@@ -42,6 +42,7 @@ bool EventPump::pump() {
     bool open = true;
     const float ratio = window_.pixelRatio();
     const Vec2 size = window_.drawableSize();
+    input_.setScreenSize(size);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

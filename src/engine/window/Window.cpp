@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/core/ReplaceFile.h"
 
 namespace eng {
@@ -18,9 +19,9 @@ bool headlessDriver(const std::string& d) { return d == "offscreen" || d == "dum
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+        log.error(std::string("no display: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window);
@@ -29,7 +30,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // nothing, so that only counts when it was asked for.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (headlessDriver(w->driver_) && !options.allowHeadlessDriver && !(asked && *asked)) {
-        error = "no display (set DISPLAY, run under xvfb-run, or set SDL_VIDEODRIVER=offscreen)";
+        log.error("no display (set DISPLAY, run under xvfb-run, or set SDL_VIDEODRIVER=offscreen)");
         return nullptr;  // the destructor ends the video subsystem
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -45,12 +46,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
-        error = std::string("the window could not be opened: ") + SDL_GetError();
+        log.error(std::string("the window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        log.error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));

@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace eng {
 
+class Log;
+
 // Pixels read back from the window: RGBA, rows top first.
 struct PixelImage {
     int width = 0, height = 0;
@@ -34,8 +36,9 @@ struct WindowOptions {
 
 class Window {
 public:
-    // Opens the window and makes its context current; on failure returns null and says why.
-    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    // Opens the window and makes its context current; on failure returns null with the reason
+    // in `log`.
+    static std::unique_ptr<Window> open(const WindowOptions& options, Log& log);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,4 +1,4 @@
-#include "engine/render/RichText.h"
+#include "engine/ui/RichText.h"
 
 #include <cctype>
 #include <cstdlib>

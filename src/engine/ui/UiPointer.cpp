@@ -1,9 +1,9 @@
-#include "engine/render/UiPointer.h"
+#include "engine/ui/UiPointer.h"
 
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/render/UiLayout.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
