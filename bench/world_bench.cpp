@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -72,8 +73,15 @@ float steerToward(float fx, float fz, float px, float pz, const std::array<float
 
 struct RunFigures {
     double firstWall = 0, wholeWall = 0;
+    double wholeCpu = 0;  // this thread's processor time: steadier on a busy machine
     int visited = 0;
 };
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // ---- Through the engine ---------------------------------------------------------------------
 
@@ -137,6 +145,7 @@ RunFigures runEngine() {
     engine->subsystem<eng::PhysicsWorld3D>().refresh();
 
     RunFigures r;
+    const double cpuStarted = threadCpuSeconds();
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) {
         engine->frame(kStep);
@@ -144,6 +153,7 @@ RunFigures runEngine() {
             r.firstWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     r.wholeWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.wholeCpu = threadCpuSeconds() - cpuStarted;
     r.visited = bot.visited;
     return r;
 }
@@ -278,6 +288,7 @@ RunFigures runBullet() {
     int next = 0;
     bool inside = false;
     float steer = 0;
+    const double cpuStarted = threadCpuSeconds();
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) {
         const btTransform& pose = chassis.getWorldTransform();
@@ -311,6 +322,7 @@ RunFigures runBullet() {
             r.firstWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     r.wholeWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.wholeCpu = threadCpuSeconds() - cpuStarted;
     world.removeAction(&car);
     for (auto& zone : zones) world.removeCollisionObject(zone.get());
     world.removeRigidBody(&chassis);
@@ -326,8 +338,10 @@ void BM_BenchmarkWorld(benchmark::State& state) {
         const RunFigures b = runBullet();
         engine.firstWall += e.firstWall;
         engine.wholeWall += e.wholeWall;
+        engine.wholeCpu += e.wholeCpu;
         bullet.firstWall += b.firstWall;
         bullet.wholeWall += b.wholeWall;
+        bullet.wholeCpu += b.wholeCpu;
         engine.visited = e.visited;
         bullet.visited = b.visited;
     }
@@ -340,6 +354,7 @@ void BM_BenchmarkWorld(benchmark::State& state) {
     // Wall time of an engine step over that of a Bullet step.
     state.counters["step_ratio_20s"] = engine.firstWall / bullet.firstWall;
     state.counters["step_ratio_120s"] = engine.wholeWall / bullet.wholeWall;
+    state.counters["step_cpu_ratio_120s"] = engine.wholeCpu / bullet.wholeCpu;
     state.counters["engine_zones"] = engine.visited;
     state.counters["bullet_zones"] = bullet.visited;
 }

@@ -46,6 +46,12 @@ void Transform::setRotation(Quat world) {
     setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
 }
 
+void Transform::setPositionAndRotation(Vec3 world, Quat rotation) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    localRotation_ = (parent_ ? parent_->rotation().inverse() * rotation : rotation).normalized();
+    touch();
+}
+
 void Transform::translate(Vec3 delta, Space space) {
     setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
 }

@@ -32,6 +32,8 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setPosition(Vec3 world);
     void setRotation(Quat world);
+    // Both at once: the same as setPosition then setRotation, with one change of version.
+    void setPositionAndRotation(Vec3 world, Quat rotation);
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     // Product of the scales up the hierarchy (rotation is ignored, as for uniform scales).
     Vec3 lossyScale() const;

@@ -459,8 +459,7 @@ void pullTransforms(PhysicsWorld3D::Impl& w) {
         if (!bi.inWorld || b->isKinematic() || !bi.body->isActive()) continue;
         const btTransform& pose = bi.body->getWorldTransform();
         Transform& t = b->transform();
-        t.setPosition(toEng(pose(-toBt(b->centerOfMass()))));
-        t.setRotation(toEng(pose.getRotation()));
+        t.setPositionAndRotation(toEng(pose(-toBt(b->centerOfMass()))), toEng(pose.getRotation()));
         bi.syncedVersion = t.version();
     }
 }
