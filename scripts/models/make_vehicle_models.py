@@ -12,6 +12,7 @@ face normals from that.
 
 import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "models")
 WHEEL_RADIUS = 0.45  # the vehicle controller's wheels
@@ -71,7 +72,7 @@ class Model:
         self.prism_z(material, ring, z0, z1)
 
     def write(self, name, library):
-        lines = ["# Written by scripts/models/make_vehicle_models.py", "mtllib %s.mtl" % library, "o %s" % name]
+        lines = ["# Written by scripts/models/%s" % os.path.basename(sys.argv[0]), "mtllib %s.mtl" % library, "o %s" % name]
         count = 0
         for material, triangles in self.parts:
             lines.append("usemtl %s" % material)
@@ -110,7 +111,7 @@ def band(a, b):
 
 
 def write_materials(library, colours):
-    lines = ["# Written by scripts/models/make_vehicle_models.py"]
+    lines = ["# Written by scripts/models/%s" % os.path.basename(sys.argv[0])]
     for name, colour in colours.items():
         r, g, b = hex_colour(colour)
         lines += ["newmtl %s" % name, "Kd %.4f %.4f %.4f" % (r, g, b), "d 1", ""]

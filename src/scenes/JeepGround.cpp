@@ -5,6 +5,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "jeep/KVRT_WaterDetector.h"
+#include "scenes/JeepGroundPaint.h"
 #include "scenes/JeepLevelLayout.h"
 #include "scenes/ObjectBuilders.h"
 
@@ -24,11 +25,12 @@ void addHeightGrid(GameObject& level, const JeepLevelLayout& layout) {
     terrain.rows = layout.rows;
     terrain.cellSize = layout.cellSize;
     terrain.heights = layout.heights;
-    auto& look = mesh(ground, Primitive::HeightGrid, Color{0.47f, 0.66f, 0.29f, 1});
+    auto& look = mesh(ground, Primitive::HeightGrid, Color::white());
     look.columns = layout.columns;
     look.rows = layout.rows;
     look.cellSize = layout.cellSize;
     look.heights = layout.heights;
+    look.colors = paintJeepGround(layout);
     look.castShadow = false;
 }
 
@@ -132,7 +134,7 @@ void addRocks(GameObject& level, const JeepLevelLayout& layout) {
     for (const JeepObstacle& o : layout.obstacles) {
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
-        staticMesh(rock, Primitive::Box, stone[n % 3], o.size);
+        staticMesh(rock, Primitive::Model, stone[n % 3], o.size).model = "models/rock_" + std::to_string(n % 3 + 1);
     }
 }
 

@@ -49,14 +49,10 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
 GameObject& addArrow(GameObject& v) {
     GameObject& arrow = make("Arrow", &v, {0, 2.6f, 0});
     arrow.addComponent<N904::KVRT_ArrowDirection>();
-    GameObject& head = make("ArrowMesh", &arrow, {}, {90, 0, 0});
-    glowingMesh(head, Primitive::Cone, Color{0.35f, 1.0f, 0.3f, 1}, {0.9f, 1.3f, 0.9f});
-    // The arrow's shaft behind its head, and a darker collar where they meet, so that it reads
-    // as an arrow from behind and from the side.
-    glowingMesh(make("Shaft", &head, {0, -1.05f, 0}), Primitive::Cylinder, Color{0.2f, 0.85f, 0.25f, 1},
-                {0.36f, 0.9f, 0.36f});
-    glowingMesh(make("Collar", &head, {0, -0.62f, 0}), Primitive::Cylinder, Color{0.1f, 0.45f, 0.15f, 1},
-                {0.95f, 0.08f, 0.95f});
+    // A flat arrow with a dark rim, its tip raised towards the chase camera above and behind
+    // it, so that it shows its whole outline whichever way it points.
+    glowingMesh(make("ArrowMesh", &arrow, {}, {-30, 0, 0}), Primitive::Model, Color::white(), {1.3f, 1.3f, 1.3f}).model =
+        "models/arrow";
     return arrow;
 }
 

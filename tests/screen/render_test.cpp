@@ -770,6 +770,17 @@ protected:
         }
         return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
     }
+    // The height grid's ground under a world point, between its grid points.
+    static float heightOf(const MeshRenderer& grid, float x, float z) {
+        const Vec3 c = grid.transform().position();
+        const float gx = std::clamp((x - c.x) / grid.cellSize + 0.5f * float(grid.columns - 1), 0.0f, float(grid.columns - 2));
+        const float gz = std::clamp((z - c.z) / grid.cellSize + 0.5f * float(grid.rows - 1), 0.0f, float(grid.rows - 2));
+        const int ix = int(gx), iz = int(gz);
+        const float fx = gx - float(ix), fz = gz - float(iz);
+        auto h = [&](int i, int k) { return grid.heights[std::size_t(k) * std::size_t(grid.columns) + std::size_t(i)]; };
+        return c.y + (h(ix, iz) * (1 - fx) + h(ix + 1, iz) * fx) * (1 - fz) +
+               (h(ix, iz + 1) * (1 - fx) + h(ix + 1, iz + 1) * fx) * fz;
+    }
     static float changedShare(const PixelImage& a, const PixelImage& b, Box box) {
         int differ = 0, total = 0;
         for (int y = std::max(0, box.y); y < std::min(a.height, box.y + box.h); ++y)
@@ -810,6 +821,45 @@ TEST_P(LevelInPlay, VehicleIsDrawnWhereTheCameraSeesIt) {
     const Box body = boxAround(vehicle, {1.8f, 0.9f, 3.6f});
     ASSERT_GT(body.w, 60) << "the vehicle is too small on screen to be made out";
     EXPECT_GT(changedShare(with, without, body), 0.6f);
+}
+
+// The dirt track, a stretch ahead of the vehicle on the way to the first stop: unlike the
+// grass on either side of it.
+TEST_P(LevelInPlay, TrackIsDrawnFromTheSpawnTowardsTheFirstStop) {
+    const int mode = GetParam();
+    const std::string scene = "KVRT_GameplayJeep" + std::to_string(mode);
+    engine->prefs().setInt("CurrentLevelNumberJeep" + std::to_string(mode), 1);
+    bootGame(scene);
+    if (!engine->scenes().has(scene)) GTEST_SKIP() << "the jeep levels are not in this build";
+    runFor(1.0);
+    Button* ok = object("Canvas/ObjectiveDialogue/OkButton").getComponent<Button>();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->click());
+    runFor(1.0);
+    const MeshRenderer* ground = object("Levels/Level2/Ground").getComponent<MeshRenderer>();
+    ASSERT_TRUE(ground);
+    const Vec3 from = object("Levels/Level2/SpawnPoint").transform().position();
+    const Vec3 to = object("Levels/Level2/Route/Stop1").transform().position();
+    const Vec3 along = Vec3{to.x - from.x, 0, to.z - from.z}.normalized(), across{along.z, 0, -along.x};
+    const PixelImage img = draw();
+    // The mean colour of a patch of ground round a point beside the way, `side` metres across it.
+    auto patch = [&](float side) {
+        Vec3 p = from + along * 9.0f + across * side;  // seen over the vehicle, under its arrow
+        p.y = heightOf(*ground, p.x, p.z);
+        const Vec2 at = onScreen(p);
+        float r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = int(at.y) - 3; y <= int(at.y) + 3; ++y)
+            for (int x = int(at.x) - 3; x <= int(at.x) + 3; ++x) {
+                const Color c = img.at(x, y);
+                r += c.r, g += c.g, b += c.b, ++n;
+            }
+        return Color{r / float(n), g / float(n), b / float(n), 1};
+    };
+    const Color track = patch(0), left = patch(-5.5f), right = patch(5.5f);
+    EXPECT_GT(track.r, track.g) << "dirt, not grass: " << track.r << " " << track.g << " " << track.b;
+    EXPECT_GT(colourDistance(track, left), 0.2f);
+    EXPECT_GT(colourDistance(track, right), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LevelInPlay, testing::Values(1, 2));
