@@ -327,3 +327,33 @@ TEST_F(Physics2DTest, SceneDataBuildsBodiesCollidersAndAMotorHinge) {
     EXPECT_NEAR(rb.angularVelocity(), 90.0f, 1.0f);
     EXPECT_TRUE(engine->log().lines().empty()) << engine->log().lines().front().text;
 }
+
+TEST_F(HingeMotorTest, TheHingeComesBackWithItsBodiesAndGoesWithADestroyedOne) {
+    build(1.0f);
+    hinge->setUseMotor(true);
+    hinge->setMotor({90, 1000});
+    frames(3);
+    ASSERT_TRUE(hinge->connected());
+    arm->getComponent<eng::Rigidbody2D>()->setEnabled(false);
+    EXPECT_FALSE(hinge->connected());
+    arm->getComponent<eng::Rigidbody2D>()->setEnabled(true);
+    runFor(0.5);
+    EXPECT_TRUE(hinge->connected());
+    EXPECT_NEAR(arm->getComponent<eng::Rigidbody2D>()->angularVelocity(), -90.0f, 1.0f);
+    // A connected body that is destroyed takes the hinge with it, and the free body falls.
+    eng::GameObject& free = eng::createObject("Free");
+    free.addComponent<eng::Rigidbody2D>();
+    free.addComponent<eng::CircleCollider2D>();
+    auto& loose = free.addComponent<eng::HingeJoint2D>();
+    eng::GameObject& other = eng::createObject("Other");
+    other.addComponent<eng::Rigidbody2D>().setBodyType(eng::BodyType2D::Static);
+    loose.setConnectedBody(other.getComponent<eng::Rigidbody2D>());
+    frames(2);
+    ASSERT_TRUE(loose.connected());
+    eng::destroy(other);
+    frames(2);
+    EXPECT_FALSE(loose.connected());
+    EXPECT_EQ(loose.connectedBody(), nullptr);
+    runFor(0.5);
+    EXPECT_LT(free.transform().position().y, -0.5f);  // falling free
+}
