@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -23,6 +25,8 @@ TEST_F(EngineFixture, ACopyCarriesItsTreeAndFieldsButNotItsListeners) {
     label.addComponent<eng::Text>().text = "label";
     eng::GameObject& hidden = engine->world().create("Hidden", &original);
     hidden.setActive(false);
+    auto& image = original.addComponent<eng::Image>();
+    image.sprite = engine->resources().loadSprite("sprites/ui/panel");
     original.setActive(false);
 
     eng::GameObject& copy = eng::instantiate(original, &parent.transform());
@@ -38,6 +42,8 @@ TEST_F(EngineFixture, ACopyCarriesItsTreeAndFieldsButNotItsListeners) {
     ASSERT_TRUE(copied);
     EXPECT_NE(copied, &button);
     EXPECT_FALSE(copied->interactable);
+    ASSERT_TRUE(copy.getComponent<eng::Image>());
+    EXPECT_EQ(copy.getComponent<eng::Image>()->sprite, image.sprite) << "resources by path";
     copied->interactable = true;
     copy.setActive(true);
     copied->click();

@@ -7,10 +7,11 @@ namespace eng {
 
 namespace {
 
-// References already hold objects; a copied reference resolves to the object it names.
+// A reference is written as its object's path; the copy's reference finds the same object,
+// shown or hidden.
 class SameObjects : public RefResolver {
 public:
-    GameObject* resolve(const std::string& path) const override { return world().find(path); }
+    GameObject* resolve(const std::string& path) const override { return world().findByPath(path, true); }
 };
 
 void copyComponent(const Component& from, GameObject& to) {
