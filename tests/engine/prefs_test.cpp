@@ -35,6 +35,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -1003,6 +1004,28 @@ TEST(SqlitePrefsNames, SpecialDatabaseNamesAreFilesInTheWorkingFolder) {
         EXPECT_TRUE(fs::is_regular_file(dir.path() / name));
     }
     fs::current_path(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's run whose store cannot be had plays on memory, and its store says so.
+TEST(PlayerPrefs, WithoutAStoreTheRunPlaysOnMemoryThatSaysSo) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    writeBytes(file, "someone's notes\n");
+    Log log;
+    auto prefs = eng::openPlayerPrefs(file.string(), log);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->saveStatus().fault, eng::SaveFault::NoStore);
+    EXPECT_NE(prefs->saveStatus().reason.find(file.string()), std::string::npos) << prefs->saveStatus().reason;
+    prefs->setInt("level", 3);
+    EXPECT_EQ(prefs->getInt("level"), 3);
+    EXPECT_EQ(readBytes(file), "someone's notes\n");
+
+    auto store = eng::openPlayerPrefs((dir.path() / "fresh.db").string(), log);
+    EXPECT_EQ(store->saveStatus().fault, eng::SaveFault::None);
 }
 
 }  // namespace
