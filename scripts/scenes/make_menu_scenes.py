@@ -465,7 +465,7 @@ def console():
                             "consolePanel": c + "/ConsolePanel"}],
             "children": [panel("ConsolePanel", [
                 text("Title", "console.title", -440, 325, 300, 50, 26, GOLD),
-                button("ClearButton", "console.clear", [call(c, "ConsoleDisplay.ClearConsole")], 380, 325, 180, 56,
+                button("ClearButton", "console.clear", [call(c, "ConsoleDisplay.ClearConsole")], 345, 325, 180, 56,
                        sprite=MINOR, size=22),
                 button("CloseButton", "common.close", [call(c, "ConsoleDisplay.ToggleConsole")], 540, 325, 180, 56,
                        sprite=MINOR, size=22),

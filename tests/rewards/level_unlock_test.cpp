@@ -133,7 +133,19 @@ TEST_F(LevelUnlockTest, AStoredZeroBecomesOneWhenTheFirstButtonStarts) {
     EXPECT_FALSE(shown("Canvas/Trials/Trial1/Lock"));
 }
 
-TEST_F(LevelUnlockTest, OverlaysOfOneNameShareTheirKeyInAScenceAndNotAcrossScenes) {
+TEST_F(LevelUnlockTest, TheBadgeShowsOnceTheLastTrialIsOpen) {
+    boot("Trials");
+    EXPECT_FALSE(shown("Canvas/AllOpen"));
+    engine->prefs().setInt("UnlockLevel", 4);
+    frames(2);
+    EXPECT_FALSE(shown("Canvas/AllOpen"));
+    click("Canvas/Trials/Trial5");
+    videoWatched();
+    frames(1);
+    EXPECT_TRUE(shown("Canvas/AllOpen"));
+}
+
+TEST_F(LevelUnlockTest, OverlaysOfOneNameShareTheirKeyInASceneAndNotAcrossScenes) {
     boot("LocksA");
     click("Level1/Lock");
     EXPECT_TRUE(shown("Popup"));

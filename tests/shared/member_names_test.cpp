@@ -111,6 +111,22 @@ TEST_F(MemberNamesTest, EveryNamedMemberIsReachableUnderItsExactName) {
         {"GetSpeed2", "GetSpeed2", {"rb"}, {}, {"updatecar", "GetSpeeds", "GetCar"}, {}, {"getcarbutton"}},
         {"rewardspeed", "rewardspeed", {"rewardpanel", "rewardspeeditem", "countdownText"}, {},
          {"getspeedreward", "canelspeedreward"}, {}, {}},
+        {"EventManager", "EventManager", {}, {"Instance"}, {"TriggerEvent", "OnTipPopup"}, {}, {}},
+        {"MyScript", "MyScript", {"mode", "button", "text"}, {}, {"OnMyEventTriggered"}, {}, {}},
+        {"LoadingShow", "LoadingShow", {"objectToActivate", "progressBar", "imageToReplace", "randomSprites", "nowLevel"},
+         {}, {"ActivateAndHideWithProgress"}, {}, {}},
+        {"LoadingAnimation", "LoadingAnimation", {"loadingText", "animationSpeed"}, {}, {}, {}, {}},
+        {"ConsoleDisplay", "ConsoleDisplay",
+         {"consoleText", "errorColor", "normalColor", "detailedColor", "logMessages"}, {"Instance"},
+         {"HandleLog", "UpdateConsoleText", "ClearConsole"}, {}, {}},
+        {"RewardController", "RewardController", {"isPortrait", "isShowAni", "isDelayShows", "isReward", "currentCanvas"},
+         {"Instance"}, {"ChangeThePanelState"}, {}, {}},
+        {"RewardCanvas", "RewardCanvas", {"rewardPanels"}, {},
+         {"ShowThisRewardPanel", "OnCloseBtnClick", "OnGetRewardBtnClick", "OnDoubleRewardBtnClick"}, {}, {"rewardPanel"}},
+        {"RewardPanel", "RewardPanel", {"panelState", "isChangeState", "closeBtn", "delayTime"}, {}, {}, {}, {}},
+        {"GameReward", "GameReward", {"btns", "time", "isShow", "RewardProps"}, {}, {"BtnTimeCloss"}, {}, {}},
+        {"RewardLock", "RewardLock", {"button"}, {}, {"RewardTip", "unlocklevel"}, {}, {}},
+        {"LevelSelectBtn", "LevelSelectBtn", {"levelName", "lockImg", "buttonNum"}, {}, {"LoadSelectScene"}, {}, {}},
     };
     for (const Members& m : table) {
         SCOPED_TRACE(m.type);
