@@ -31,10 +31,10 @@ protected:
         if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         eng::WindowOptions options;
         options.vsync = false;
-        std::string error;
-        window_ = eng::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no window can be opened here: " << error;
-        renderer_ = std::make_unique<eng::GlRenderer>(*engine, *window_);
+        window_ = eng::Window::open(options, engine->log());
+        if (!window_) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
+        renderer_ = eng::GlRenderer::open(*engine, *window_);
+        ASSERT_NE(renderer_, nullptr) << engine->log().lines().back().text;
         engine->setRenderer(renderer_.get());
     }
     void TearDown() override {
@@ -75,6 +75,7 @@ protected:
 
 TEST_F(TrialsScreenTest, TheTipPopupAsksOverTheTrialsScreen) {
     open();
+    if (IsSkipped() || !renderer_) return;
     bootGame("Trials");
     runFor(1.0);
     draw("screen");
@@ -88,6 +89,7 @@ TEST_F(TrialsScreenTest, TheTipPopupAsksOverTheTrialsScreen) {
 
 TEST_F(TrialsScreenTest, ATrialsEndOffersTheNextTrialOverItsResult) {
     open({.testMode = false});
+    if (IsSkipped() || !renderer_) return;
     engine->app().setPlatform(eng::Platform::Android);
     auto host = std::make_unique<eng::ScriptedHost>();
     host->answer("getReward", "true");
@@ -108,6 +110,7 @@ TEST_F(TrialsScreenTest, ATrialsEndOffersTheNextTrialOverItsResult) {
 
 TEST_F(TrialsScreenTest, TheConsoleOpensOverTheGameInADeveloperRun) {
     open({.developer = true});
+    if (IsSkipped() || !renderer_) return;
     bootGame("Trials");
     runFor(0.5);
     engine->log().error("A line the developer wants to see");
