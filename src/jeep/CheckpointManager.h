@@ -15,11 +15,11 @@ namespace eng { class Rigidbody; }
 // Index in `checkpoints` of each level's first respawn point.
 struct CheckpointsMode1 {
     using Gameplay = N904::KVRT_GameplayJeep1;
-    static constexpr std::array<int, 10> firstCheckpoint{0, 5, 11, 17, 25, 33, 43, 53, 65, 81};
+    static constexpr std::array<int, N904::kJeepLevelCount> firstCheckpoint{0, 5, 11, 17, 25, 33, 43, 53, 65, 81};
 };
 struct CheckpointsMode2 {
     using Gameplay = N904::KVRT_GameplayJeep2;
-    static constexpr std::array<int, 10> firstCheckpoint{0, 6, 13, 18, 23, 31, 39, 50, 61, 76};
+    static constexpr std::array<int, N904::kJeepLevelCount> firstCheckpoint{0, 6, 13, 18, 23, 31, 39, 50, 61, 76};
 };
 
 // The first respawn point of `level`, or -1 for a level outside 0-9.

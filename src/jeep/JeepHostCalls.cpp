@@ -20,12 +20,13 @@ void guarded(const std::string& what, Call call) {
 }
 }  // namespace
 
-void reportState(int state) {
+void reportState(HostState state) {
+    const std::string number = std::to_string(static_cast<int>(state));
     if (Constant* bridge = Constant::instance.get()) {
-        guarded("changeState(" + std::to_string(state) + ")", [&] { bridge->changeState(state); });
+        guarded("changeState(" + number + ")", [&] { bridge->changeState(state); });
         return;
     }
-    eng::log().error("No host bridge (Constant) is loaded; state " + std::to_string(state) + " not reported");
+    eng::log().error("No host bridge (Constant) is loaded; state " + number + " not reported");
 }
 
 void requestRewardedVideo(std::function<void()> onWatched) {

@@ -7,10 +7,12 @@
 
 #include <functional>
 
+#include "shared/Constant.h"
+
 namespace N904 {
 
 // Constant::instance->changeState(state).
-void reportState(int state);
+void reportState(HostState state);
 // Constant::instance->openVideo(onWatched).
 void requestRewardedVideo(std::function<void()> onWatched);
 // Ads_Reward::Instance->OpenVideo(): the ad hook before a restart.

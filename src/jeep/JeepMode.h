@@ -6,13 +6,18 @@
 
 namespace N904 {
 
+// Levels in each mode.
+inline constexpr int kJeepLevelCount = 10;
+// Where the play button of the main menu leads, before either mode.
+inline constexpr const char* kVehicleSelectionScene = "KVRT_VehicleSelection";
+
 struct JeepMode1 {
     static constexpr const char* gameplayScene = "KVRT_GameplayJeep1";
     static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep1";
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep1;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep1;
     // Levels of the mode, numbered 0 to levelCount - 1 (buttons show 1 to levelCount).
-    static constexpr int levelCount = 10;
+    static constexpr int levelCount = kJeepLevelCount;
     // Mode 1 offers a skip button on its tutorial; mode 2 closes it from the last page only.
     static constexpr bool skipTutorialBindable = true;
 };
@@ -22,7 +27,7 @@ struct JeepMode2 {
     static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep2";
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep2;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep2;
-    static constexpr int levelCount = 10;
+    static constexpr int levelCount = kJeepLevelCount;
     static constexpr bool skipTutorialBindable = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -12,9 +13,6 @@
 namespace N904 {
 
 namespace {
-constexpr int kStateLeftForMenu = 1;
-constexpr int kStateRestarted = 2;
-constexpr int kStatePaused = 5;
 constexpr int kSlotButton = static_cast<int>(KVRT_SoundManager::NameOfSounds::Button);
 constexpr int kSlotGameplayMusic = static_cast<int>(KVRT_SoundManager::NameOfSounds::GamePlayJeep1);
 }  // namespace
@@ -32,7 +30,7 @@ void KVRT_GUIManager::InitializePanels() {
 }
 
 void KVRT_GUIManager::ShowPausePanel() {
-    reportState(kStatePaused);
+    reportState(HostState::Paused);
     KVRT_SoundManager::PlaySound(kSlotButton);
     eng::log().info("Timescale 0f in gui manager showpausepanel");
     eng::time().setTimeScale(0);
@@ -55,12 +53,12 @@ void KVRT_GUIManager::HideTipsPanel() {
 }
 
 void KVRT_GUIManager::GotoHomeMenu() {
-    reportState(kStateLeftForMenu);
-    eng::scenes().loadSceneAsync("KVRT_MainMenu");
+    reportState(HostState::Menu);
+    eng::scenes().loadSceneAsync(kMainMenuScene);
 }
 
 void KVRT_GUIManager::RestartLevel() {
-    reportState(kStateRestarted);
+    reportState(HostState::Started);
     KVRT_SoundManager::PlaySound(kSlotButton);
     eng::scenes().loadScene(eng::scenes().activeScene().name);
 }

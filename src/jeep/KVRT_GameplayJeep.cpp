@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -17,10 +18,6 @@ namespace N904 {
 namespace {
 
 // State numbers reported to the host.
-constexpr int kStateLeftForMenu = 1;
-constexpr int kStateRestarted = 2;
-constexpr int kStateFailedOrDone = 3;
-constexpr int kStatePaused = 5;
 
 constexpr int kSlotButton = static_cast<int>(KVRT_SoundManager::NameOfSounds::Button);
 constexpr int kSlotGameplayMusic = static_cast<int>(KVRT_SoundManager::NameOfSounds::GamePlayJeep1);
@@ -30,7 +27,6 @@ constexpr float kOfferSeconds = 5.0f;
 // Endless time: the timer can no longer run out within any session.
 constexpr float kEndlessSeconds = 1e9f;
 
-constexpr const char* kMainMenuScene = "KVRT_MainMenu";
 
 void setTimeScale(float s) { eng::time().setTimeScale(s); }
 void setAudioPaused(bool p) { eng::audio().setPaused(p); }
@@ -166,7 +162,7 @@ void KVRT_GameplayJeep<Mode>::okButtonClicked() {
 
 template <class Mode>
 void KVRT_GameplayJeep<Mode>::puaseButtonClicked() {
-    reportState(kStatePaused);
+    reportState(HostState::Paused);
     setVehicleKinematic(true);
     KVRT_SoundManager::PlaySound(kSlotButton);
     eng::setActive(GamePlayControls.get(), false);
@@ -189,7 +185,7 @@ void KVRT_GameplayJeep<Mode>::ResumeButtonClicked() {
 
 template <class Mode>
 void KVRT_GameplayJeep<Mode>::restart() {
-    reportState(kStateRestarted);
+    reportState(HostState::Started);
     openAdHook();
     setTimeScale(1);
     KVRT_SoundManager::PlaySound(kSlotButton);
@@ -199,7 +195,7 @@ void KVRT_GameplayJeep<Mode>::restart() {
 
 template <class Mode>
 void KVRT_GameplayJeep<Mode>::Home() {
-    reportState(kStateLeftForMenu);
+    reportState(HostState::Menu);
     setTimeScale(1);
     KVRT_SoundManager::PlaySound(kSlotButton);
     eng::scenes().loadScene(kMainMenuScene);
@@ -207,7 +203,7 @@ void KVRT_GameplayJeep<Mode>::Home() {
 
 template <class Mode>
 void KVRT_GameplayJeep<Mode>::NextLevel() {
-    reportState(kStatePaused);
+    reportState(HostState::Paused);
     setTimeScale(1);
     KVRT_SoundManager::PlaySound(kSlotButton);
     // The player picks the next level there; the stored level number is not advanced here.
@@ -272,7 +268,7 @@ void KVRT_GameplayJeep<Mode>::grantEndlessTime() {
 template <class Mode>
 void KVRT_GameplayJeep<Mode>::LevelFailed() {
     offerFreeCar();
-    reportState(kStateFailedOrDone);
+    reportState(HostState::Over);
     KVRT_SoundManager::PlaySound(kSlotLevelFail);
     eng::prefs().setInt(PrefKeys::isRestarted, 0);
     eng::log().info("level Failed in GAmeplay");

@@ -1,5 +1,6 @@
 #include "jeep/KVRT_LevelSelectionManager.h"
 
+#include "shared/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -56,7 +57,7 @@ void KVRT_LevelSelectionManager<Mode>::LevelClicked(int levelNumber) {
                          std::to_string(Mode::levelCount));
         return;
     }
-    reportState(2);
+    reportState(HostState::Started);
     // Without the ad hook (a selection screen opened on its own) the level still loads.
     openAdHook();
     eng::prefs().setInt(Mode::levelNumberKey, levelNumber - 1);
@@ -70,7 +71,7 @@ template <class Mode>
 void KVRT_LevelSelectionManager<Mode>::Home() {
     play(Slot::Button);
     play(Slot::JeepSelection);
-    eng::scenes().loadSceneAsync("KVRT_MainMenu");
+    eng::scenes().loadSceneAsync(kMainMenuScene);
 }
 
 template class KVRT_LevelSelectionManager<JeepMode1>;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "jeep/JeepHostCalls.h"
+#include "jeep/JeepMode.h"
 #include "jeep/KVRT_SoundManager.h"
 #include "shared/Constant.h"
 #include "shared/PrefKeys.h"
@@ -28,9 +29,9 @@ void KVRT_MainMenuManager::showMiniGameEntry(bool unlocked) {
 }
 
 void KVRT_MainMenuManager::LevelSelection() {
-    reportState(5);
+    reportState(HostState::Paused);
     play(Slot::Button);
-    eng::scenes().loadSceneAsync("KVRT_VehicleSelection");
+    eng::scenes().loadSceneAsync(N904::kVehicleSelectionScene);
     // Without the free-reward service (a menu opened on its own) the play button still works.
     offerFreeCar();
 }

@@ -13,7 +13,6 @@
 namespace N904 {
 
 namespace {
-constexpr int kStateFailedOrDone = 3;
 constexpr int kSlotLevelComplete = static_cast<int>(KVRT_SoundManager::NameOfSounds::LevelComplete);
 }  // namespace
 
@@ -88,7 +87,7 @@ void KVRT_StopHandlerScript<Mode>::showGameOver() {
     if (auto raised = unlockedLevelsAfterCompleting(cur, total)) eng::prefs().setInt(Mode::unlockedLevelsKey, *raised);
     eng::log().info("Timescale 0f in showGameOver in Stophandler");
     offerFreeCar();
-    reportState(kStateFailedOrDone);
+    reportState(HostState::Over);
     eng::time().setTimeScale(0);
     KVRT_SoundManager::PlaySound(kSlotLevelComplete);
     eng::setActive(LevelCompletePanel.get(), true);

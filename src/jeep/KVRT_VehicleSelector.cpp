@@ -1,5 +1,6 @@
 #include "jeep/KVRT_VehicleSelector.h"
 
+#include "shared/SceneNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -72,7 +73,7 @@ void KVRT_VehicleSelector::ConfirmSelectButton() {
 void KVRT_VehicleSelector::GotoMainMenu() {
     play(Slot::Button);
     eng::setActive(loadingScreen.get(), true);
-    eng::scenes().loadSceneAsync("KVRT_MainMenu");
+    eng::scenes().loadSceneAsync(kMainMenuScene);
 }
 
 }  // namespace N904

@@ -12,7 +12,7 @@ void KVRT_WaterDetector::onTriggerEnter(eng::Collider& other) {
     eng::setActive(levelFailPanel.get(), true);
     eng::log().info("Timescale 0f in waterDetector");
     offerFreeCar();
-    reportState(3);
+    reportState(HostState::Over);
     eng::time().setTimeScale(0);
 }
 

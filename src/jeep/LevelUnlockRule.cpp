@@ -1,9 +1,11 @@
 #include "jeep/LevelUnlockRule.h"
 
+#include "jeep/JeepMode.h"
+
 namespace N904 {
 
 namespace {
-constexpr int kLastRaisableCount = 9;  // raising 9 gives 10, the number of levels of a mode
+constexpr int kLastRaisableCount = kJeepLevelCount - 1;  // raised once more, it opens the last level
 }
 
 std::optional<int> unlockedLevelsAfterCompleting(int currentLevel, int unlockedLevels) {

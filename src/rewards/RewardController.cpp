@@ -47,8 +47,8 @@ void RewardController::ChangeThePanelState(int state, const std::optional<std::s
         bridge->changeState(state);
         return;
     }
-    if (state == 1 && bridge->getChannel() == "vivo") {
-        bridge->changeState(1);
+    if (state == static_cast<int>(HostState::Menu) && bridge->getChannel() == "vivo") {
+        bridge->changeState(HostState::Menu);
         return;
     }
     if (!currentCanvas) {

@@ -117,7 +117,7 @@ void TrialRun::offerNextTrial() {
             panel->onDoubleReward.addListener([next, self] { grantTrialsUpTo(next + 1, self); });
         }
     }
-    RewardController::Instance->ChangeThePanelState(kResultState,
+    RewardController::Instance->ChangeThePanelState(static_cast<int>(kResultState),
                                                     offer ? std::optional<std::string>(kOfferPanel) : std::nullopt);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "shared/Constant.h"
 
 namespace eng {
 class Text;
@@ -19,7 +20,7 @@ class TrialRun : public eng::Behaviour {
 public:
     static constexpr const char* kOfferPanel = "NextTrialPanel";
     // The state reported to the host when a trial's result is shown.
-    static constexpr int kResultState = 3;
+    static constexpr HostState kResultState = HostState::Over;
 
     int trialNumber = 1;  // 1 to 5; 0 for the bonus trial, which opens nothing
     float timeLimit = 60;

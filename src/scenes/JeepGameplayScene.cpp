@@ -100,7 +100,7 @@ Levels<Mode> buildLevels(const JeepVehicle& vehicle, const std::vector<eng::Ref<
     GameObject* speedOffer = screens.at("Canvas/SpeedRewardPanel");
     auto* speedNote = screens.componentAt<eng::Text>("Canvas/SpeedRewardPanel/CountdownText");
     GameObject& root = make("Levels");
-    for (int i = 0; i < kJeepLevelsPerMode; ++i) {
+    for (int i = 0; i < Mode::levelCount; ++i) {
         JeepLevelLayout layout = makeJeepLevelLayout(Content::mode, i);
         placeJeepCheckpoints(layout, jeepCheckpointsOf<typename Content::CheckpointTable>(i));
         GameObject& level = make("Level" + std::to_string(i + 1), &root);
@@ -149,7 +149,7 @@ void buildScene() {
     const JeepVehicle vehicle = buildJeepVehicle(Content::vehicle());
     auto& arrow = *vehicle.arrow->getComponent<N904::KVRT_ArrowDirection>();
     arrow.lookAtTarget = &arrowTarget;
-    const std::vector<eng::Ref<N904::KVRT_ArrowDirection>> arrows(kJeepLevelsPerMode, &arrow);
+    const std::vector<eng::Ref<N904::KVRT_ArrowDirection>> arrows(Mode::levelCount, &arrow);
 
     Screens screens(Mode::gameplayScene);
     Levels<Mode> levels = buildLevels<Mode>(vehicle, arrows, screens);

@@ -55,8 +55,6 @@ struct JeepLevelLayout {
     float halfDepth() const { return 0.5f * cellSize * static_cast<float>(rows - 1); }
 };
 
-inline constexpr int kJeepLevelsPerMode = 10;
-
 JeepLevelLayout makeJeepLevelLayout(int mode, int level);
 
 // Spreads `count` respawn points over the layout's route: the start, then points evenly along

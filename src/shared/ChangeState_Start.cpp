@@ -2,4 +2,4 @@
 
 #include "shared/Constant.h"
 
-void ChangeState_Start::start() { Constant::instance->changeState(1); }
+void ChangeState_Start::start() { Constant::instance->changeState(HostState::Menu); }

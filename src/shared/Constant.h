@@ -13,6 +13,15 @@
 
 namespace eng { class HostApi; }
 
+// The moments the host is told of, as the numbers `Constant::changeState` reports.
+enum class HostState : int {
+    Menu = 1,      // a menu is shown, or a level is left for the main menu
+    Started = 2,   // a level is chosen or restarted
+    Over = 3,      // a level is failed or completed, or the mini-game's result is shown
+    Transfer = 4,  // the mini-game's transfer offer is shown
+    Paused = 5,    // the game is paused, or goes to a selection screen
+};
+
 class Constant : public eng::Behaviour {
 public:
     static eng::Ref<Constant> instance;
@@ -43,6 +52,7 @@ public:
     void showTip(const std::string& s);
     void wuchu();
     void changeState(int num);
+    void changeState(HostState state) { changeState(static_cast<int>(state)); }
     void openVideo(std::function<void()> call);
     void openNativeIcon() {}
     void closeNativeIcon() {}

@@ -78,7 +78,7 @@ void registerSharedClasses() {
         .op("clickKF", &Constant::clickKF)
         .op("showTip", &Constant::showTip)
         .op("wuchu", &Constant::wuchu)
-        .op("changeState", &Constant::changeState)
+        .op("changeState", static_cast<void (Constant::*)(int)>(&Constant::changeState))
         .op("openVideo", &openVideoWithoutCallback)
         .op("openNativeIcon", &Constant::openNativeIcon)
         .op("closeNativeIcon", &Constant::closeNativeIcon)

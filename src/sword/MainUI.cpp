@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "shared/Constant.h"
 #include "sword/MainMgr.h"
 #include "sword/MiniGameHost.h"
 #include "sword/PlayerController.h"
@@ -39,13 +40,13 @@ void MainUI::Init() {
 
 void MainUI::Show_View(MAIN_VIEW view) {
     showOnly(views, static_cast<int>(view));
-    if (view == MAIN_VIEW::MENU) reportState(1);
+    if (view == MAIN_VIEW::MENU) reportState(static_cast<int>(HostState::Menu));
 }
 
 void MainUI::Show_Popup(MAIN_POPUP popup) {
     showOnly(popups, static_cast<int>(popup));
-    if (popup == MAIN_POPUP::RESULT) reportState(3);
-    else if (popup == MAIN_POPUP::TRANSFER) reportState(4);
+    if (popup == MAIN_POPUP::RESULT) reportState(static_cast<int>(HostState::Over));
+    else if (popup == MAIN_POPUP::TRANSFER) reportState(static_cast<int>(HostState::Transfer));
 }
 
 void MainUI::underTransition(std::function<void()> middle) {

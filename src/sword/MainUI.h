@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "shared/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "sword/MAIN_POPUP.h"
@@ -22,7 +23,7 @@ class MainUI : public eng::Behaviour {
 public:
     // The last one created.
     static inline eng::Ref<MainUI> Instance;
-    static constexpr const char* kHomeScene = "KVRT_MainMenu";
+    static constexpr const char* kHomeScene = kMainMenuScene;
 
     std::vector<eng::Ref<eng::GameObject>> views;   // entry i: the view of MAIN_VIEW i
     std::vector<eng::Ref<eng::GameObject>> popups;  // entries 0-2: paused, result, transfer
