@@ -14,52 +14,9 @@ from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "screens")
 
-# Every word the levels show, shown as written in both languages for now; the keys are the
-# ones they are meant to have in the text resource.
-WORDS = {
-    "level.boost": "加速 Speed",
-    "level.newjeep": "新车 New jeep",
-    "level.time": "+时间 +TIME",
-    "level.pause": "暂停 Pause",
-    "level.skip": "下一点 Next CP",
-    "level.left": "左 Left",
-    "level.right": "右 Right",
-    "level.brake": "刹车 Brake",
-    "level.gas": "油门 Gas",
-    "level.objective": "任务目标 Objective",
-    "level.ok": "好的 OK",
-    "level.tutorial": "玩法 How to play",
-    "level.tutorial.back": "◀ 上一条 Back",
-    "level.tutorial.next": "下一条 Next ▶",
-    "level.tutorial.skip": "跳过 Skip",
-    "level.paused": "暂停 Paused",
-    "level.resume": "继续 Resume",
-    "level.restart": "重玩 Restart",
-    "level.home": "主页 Home",
-    "level.failed": "关卡失败 Level failed",
-    "level.failed.message": "时间到了或车辆落水 Out of time, or in the water",
-    "level.respawn": "观看视频 +100秒 Watch: +100 s",
-    "level.complete": "关卡完成 Level complete!",
-    "level.next": "下一关 Next",
-    "level.notimelimit": "不限时间 No time limit",
-    "level.notimelimit.message": "观看视频，不限时驾驶？\nWatch a video to drive without a time limit?",
-    "level.watch": "观看 Watch",
-    "level.nothanks": "不用了 No thanks",
-    "level.tip": "提示 Tip",
-    "level.tip.message": "颠簸前先刹车，上坡要带速度。\nTip: brake before the bumps, and take the hills with speed.",
-    "level.speedboost": "极速奖励 Speed boost!",
-    "level.speedboost.message": "观看视频，本次驾驶速度大增？\nWatch a video for a much faster jeep this drive?",
-    "level.speedboost.note": "油门 x20 Throttle",
-}
-
-# The tutorial's pages, in the order the level controller shows them.
-TUTORIAL_PAGES = [
-    "Welcome, driver! Reach every stop in order before the timer runs out.",
-    "Use the pedals on the right to speed up and brake, and the arrows on the left to steer "
-    "(or the arrow keys / WASD).",
-    "The green arrow above your vehicle points to the next stop. Mind the rocks, bumps and water!",
-    "Short of time? Tap +TIME for a video and drive without a time limit.",
-]
+# The tutorial's pages, in the order the level controller shows them: keys of the text
+# resource, so that a page follows the player's language.
+TUTORIAL_PAGES = ["tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"]
 
 # The objects of the scene assembly that the screens call and fill in.
 LEVEL = "GameplayManager"
@@ -69,10 +26,6 @@ BOOST = "SpeedBoost"
 
 TOP, TOP_LEFT, TOP_RIGHT = (0.5, 1), (0, 1), (1, 1)
 BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT = (0.5, 0), (0, 0), (1, 0)
-
-
-def w(key):
-    return WORDS[key]
 
 
 class Mode:
@@ -101,18 +54,15 @@ def hud(m):
     timer["children"] = [decor("Icon", "sprites/icons/clock", 32, 2, 34, 34, GOLD, anchor=(0, 0.5))]
     kids = [
         timer,
-        button("GetTimeButton", None, m.level("opengetrewardpanel"), 232, -46, 214, 66, GO, "video", 24,
-               glyph=w("level.time"), anchor=TOP),
-        button("PauseButton", None, m.level("puaseButtonClicked"), -112, -46, 200, 66, MINOR, "pause", 24,
-               glyph=w("level.pause"), anchor=TOP_RIGHT),
-        button("SkipButton", None, [call(CHECKPOINTS, m.checkpoints + ".nextpoint")], -132, -124, 240, 62, MAIN,
-               "flag", 22, glyph=w("level.skip"), anchor=TOP_RIGHT),
-        button("SpeedButton", None, [call(BOOST, m.boost + ".GetSpeeds")], 116, -46, 204, 66, GO, "bolt", 24,
-               glyph=w("level.boost"), anchor=TOP_LEFT),
+        button("GetTimeButton", "level.time", m.level("opengetrewardpanel"), 232, -46, 214, 66, GO, "video", 24, anchor=TOP),
+        button("PauseButton", "level.pause", m.level("puaseButtonClicked"), -112, -46, 200, 66, MINOR, "pause", 24, anchor=TOP_RIGHT),
+        button("SkipButton", "level.skip", [call(CHECKPOINTS, m.checkpoints + ".nextpoint")], -132, -124, 240, 62, MAIN,
+               "flag", 22, anchor=TOP_RIGHT),
+        button("SpeedButton", "level.boost", [call(BOOST, m.boost + ".GetSpeeds")], 116, -46, 204, 66, GO, "bolt", 24, anchor=TOP_LEFT),
     ]
     if m.get_car:
-        kids.append(button("GetCarButton", None, [call(BOOST, m.boost + ".GetCar")], 336, -46, 220, 66, MAIN, "jeep",
-                           22, glyph=w("level.newjeep"), anchor=TOP_LEFT))
+        kids.append(button("GetCarButton", "level.newjeep", [call(BOOST, m.boost + ".GetCar")], 336, -46, 220, 66, MAIN, "jeep",
+                           22, anchor=TOP_LEFT))
     return group("HUD", kids)
 
 
@@ -122,105 +72,104 @@ def driving_pads():
     touch = {"type": "TouchControls", "leftButton": pads + "LeftButton", "rightButton": pads + "RightButton",
              "brakeButton": pads + "BrakeButton", "throttleButton": pads + "ThrottleButton"}
     return group("GamePlayControls", [
-        pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, glyph=w("level.left"), anchor=BOTTOM_LEFT),
-        pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, glyph=w("level.right"), anchor=BOTTOM_LEFT),
-        pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, glyph=w("level.brake"), anchor=BOTTOM_RIGHT),
-        pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, glyph=w("level.gas"), anchor=BOTTOM_RIGHT),
+        pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, key="level.left", anchor=BOTTOM_LEFT),
+        pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, key="level.right", anchor=BOTTOM_LEFT),
+        pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, key="level.brake", anchor=BOTTOM_RIGHT),
+        pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, key="level.gas", anchor=BOTTOM_RIGHT),
     ], active=False, components=[touch])
 
 
 def objective(m):
     return dialog("ObjectiveDialogue", [
         literal("ObjectiveText", "", 0, 18, 640, 170, 30, INK),
-        button("OkButton", None, m.level("okButtonClicked"), 0, 72, 250, 84, GO, "play", 32, glyph=w("level.ok"),
+        button("OkButton", "common.ok", m.level("okButtonClicked"), 0, 72, 250, 84, GO, "play", 32,
                anchor=BOTTOM),
-    ], 740, 420, title_glyph=w("level.objective"), active=False)
+    ], 740, 420, title="level.objective", active=False)
 
 
 def tutorial(m):
     kids = [
         literal("TutorialText", "", 0, 16, 740, 190, 28, INK),
-        button("PreviousButton", None, m.level("HitLeftButton"), -150, 72, 250, 78, MINOR, size=26,
-               glyph=w("level.tutorial.back"), anchor=BOTTOM),
-        button("NextButton", None, m.level("HitRightButton"), 150, 72, 250, 78, GO, size=26,
-               glyph=w("level.tutorial.next"), anchor=BOTTOM),
+        button("PreviousButton", "level.tutorial.back", m.level("HitLeftButton"), -150, 72, 250, 78, MINOR, size=26, anchor=BOTTOM),
+        button("NextButton", "level.tutorial.next", m.level("HitRightButton"), 150, 72, 250, 78, GO, size=26, anchor=BOTTOM),
     ]
     if m.tutorial_skip:
-        kids.append(button("SkipButton", None, m.level("SkipTutrial"), -112, -54, 150, 50, MAIN, size=21,
-                           glyph=w("level.tutorial.skip"), anchor=TOP_RIGHT))
-    return dialog("TutorialDialogue", kids, 860, 440, title_glyph=w("level.tutorial"), active=False)
+        kids.append(button("SkipButton", "level.tutorial.skip", m.level("SkipTutrial"), -112, -54, 150, 50, MAIN, size=21, anchor=TOP_RIGHT))
+    return dialog("TutorialDialogue", kids, 860, 440, title="level.tutorial", active=False)
 
 
 def pause(m):
+    """The ways on, and the sound switch under them (the same setting as the main menu's)."""
+    music = "Canvas/PauseDialogue/MusicSwitch"
+    switch = group("MusicSwitch", [
+        button("MusicOn", "front.sound.on", [call(music, "MusicManager.setMusic", 0)], 0, 0, 330, 76, MINOR,
+               "sound_on", 28),
+        button("MusicOff", "front.sound.off", [call(music, "MusicManager.setMusic", 1)], 0, 0, 330, 76, MINOR,
+               "sound_off", 28, active=False),
+    ], 0, -168, 330, 76, components=[{"type": "MusicManager", "music_on": music + "/MusicOn",
+                                      "music_off": music + "/MusicOff"}])
     return dialog("PauseDialogue", [
-        button("ResumeButton", None, m.level("ResumeButtonClicked"), 0, 66, 330, 84, GO, "play", 30,
-               glyph=w("level.resume")),
-        button("RestartButton", None, m.level("restart"), 0, -32, 330, 84, MAIN, "restart", 30,
-               glyph=w("level.restart")),
-        button("HomeButton", None, m.level("Home"), 0, -130, 330, 84, MINOR, "home", 30, glyph=w("level.home")),
-    ], 540, 480, title_glyph=w("level.paused"), active=False)
+        button("ResumeButton", "level.resume", m.level("ResumeButtonClicked"), 0, 90, 330, 76, GO, "play", 30),
+        button("RestartButton", "level.restart", m.level("restart"), 0, 4, 330, 76, MAIN, "restart", 30),
+        button("HomeButton", "common.home", m.level("Home"), 0, -82, 330, 76, MINOR, "home", 30),
+        switch,
+    ], 540, 480, title="level.paused", active=False)
 
 
 def failure(m):
     """High enough for the respawn offer hanging under it."""
     respawn = m.checkpoints + "."
     offer = group("RespawnOffer", [
-        button("RespawnButton", None, [call(CHECKPOINTS, respawn + "Respawn")], -44, 2, 420, 78, GO, "video", 24,
-               glyph=w("level.respawn")),
+        button("RespawnButton", "level.respawn", [call(CHECKPOINTS, respawn + "Respawn")], -44, 2, 420, 78, GO, "video", 24),
         button("CloseButton", None, [call(CHECKPOINTS, respawn + "canelresume")], -62, 2, 78, 78, STOP, "close",
                anchor=(1, 0.5)),
     ], 0, -72, 580, 124, anchor=BOTTOM, components=[{"type": "Image", "sprite": PANEL_PLAIN}])
     return dialog("LevelFailPanel", [
-        literal("Message", w("level.failed.message"), 0, 78, 520, 44, 22, INK),
-        button("RestartButton", None, m.level("restart"), 0, -4, 330, 84, MAIN, "restart", 30,
-               glyph=w("level.restart")),
-        button("HomeButton", None, m.level("Home"), 0, -102, 330, 84, MINOR, "home", 30, glyph=w("level.home")),
+        text("Message", "level.failed.message", 0, 78, 520, 44, 22, INK),
+        button("RestartButton", "level.restart", m.level("restart"), 0, -4, 330, 84, MAIN, "restart", 30),
+        button("HomeButton", "common.home", m.level("Home"), 0, -102, 330, 84, MINOR, "home", 30),
         offer,
-    ], 580, 400, title_glyph=w("level.failed"), y=56, active=False)
+    ], 580, 400, title="level.failed", y=56, active=False)
 
 
 def completion(m):
     stars = [decor("Star%d" % (i + 1), "sprites/icons/star", (i - 1) * 84, -134 if i == 1 else -126,
                    78 if i == 1 else 62, 78 if i == 1 else 62, GOLD, anchor=TOP) for i in range(3)]
     return dialog("LevelCompletePanel", stars + [
-        button("NextLevelButton", None, m.level("NextLevel"), 0, 14, 330, 84, GO, "play", 30, glyph=w("level.next")),
-        button("RestartButton", None, m.level("restart"), 0, -80, 330, 84, MAIN, "restart", 30,
-               glyph=w("level.restart")),
-        button("HomeButton", None, m.level("Home"), 0, -174, 330, 84, MINOR, "home", 30, glyph=w("level.home")),
-    ], 580, 500, title_glyph=w("level.complete"), active=False)
+        button("NextLevelButton", "level.next", m.level("NextLevel"), 0, 14, 330, 84, GO, "play", 30),
+        button("RestartButton", "level.restart", m.level("restart"), 0, -80, 330, 84, MAIN, "restart", 30),
+        button("HomeButton", "common.home", m.level("Home"), 0, -174, 330, 84, MINOR, "home", 30),
+    ], 580, 500, title="level.complete", active=False)
 
 
 def no_time_limit(m):
     return dialog("GetRewardPanel", [
-        literal("Message", w("level.notimelimit.message"), 0, -138, 600, 92, 26, INK, anchor=TOP),
+        text("Message", "level.notimelimit.message", 0, -138, 600, 92, 26, INK, anchor=TOP),
         decor("Clock", "sprites/icons/clock", -78, -18, 56, 56, GOLD),
         literal("CountdownText", "5", 0, -18, 100, 80, 60, GOLD),
-        button("WatchButton", None, m.level("timeendless"), 140, 70, 250, 84, GO, "video", 30,
-               glyph=w("level.watch"), anchor=BOTTOM),
-        button("CancelButton", None, m.level("canelreward"), -140, 70, 250, 84, MINOR, size=26,
-               glyph=w("level.nothanks"), anchor=BOTTOM),
-    ], 660, 420, title_glyph=w("level.notimelimit"))
+        button("WatchButton", "common.watch", m.level("timeendless"), 140, 70, 250, 84, GO, "video", 30, anchor=BOTTOM),
+        button("CancelButton", "level.nothanks", m.level("canelreward"), -140, 70, 250, 84, MINOR, size=26, anchor=BOTTOM),
+    ], 660, 420, title="level.notimelimit")
 
 
 def tips():
     return dialog("TipsPanel", [
-        literal("TipText", w("level.tip.message"), 0, 20, 580, 110, 24, INK),
-        button("CloseButton", None, [call(PANELS, "KVRT_GUIManager.HideTipsPanel")], 0, 62, 220, 76, GO, "play", 28,
-               glyph=w("level.ok"), anchor=BOTTOM),
-    ], 640, 330, title_glyph=w("level.tip"), active=False)
+        text("TipText", "level.tip.message", 0, 20, 580, 110, 24, INK),
+        button("CloseButton", "common.ok", [call(PANELS, "KVRT_GUIManager.HideTipsPanel")], 0, 62, 220, 76, GO, "play", 28, anchor=BOTTOM),
+    ], 640, 330, title="level.tip", active=False)
 
 
 def speed_offer():
     """One offer for the speed pickups of all levels; the assembly sends its answer to the
     pickup of the level being played."""
     return dialog("SpeedRewardPanel", [
-        literal("Message", w("level.speedboost.message"), 0, -138, 600, 92, 24, INK, anchor=TOP),
+        text("Message", "level.speedboost.message", 0, -138, 600, 92, 24, INK, anchor=TOP),
         decor("Bolt", "sprites/icons/bolt", -150, -18, 56, 56, GOLD),
-        literal("CountdownText", w("level.speedboost.note"), 20, -18, 300, 56, 32, GOLD),
-        button("AcceptButton", None, [], 140, 70, 250, 84, GO, "video", 30, glyph=w("level.watch"), anchor=BOTTOM),
-        button("DeclineButton", None, [], -140, 70, 250, 84, MINOR, size=26, glyph=w("level.nothanks"),
+        text("CountdownText", "level.speedboost.note", 20, -18, 300, 56, 32, GOLD),
+        button("AcceptButton", "common.watch", [], 140, 70, 250, 84, GO, "video", 30, anchor=BOTTOM),
+        button("DeclineButton", "level.nothanks", [], -140, 70, 250, 84, MINOR, size=26,
                anchor=BOTTOM),
-    ], 660, 420, title_glyph=w("level.speedboost"), active=False)
+    ], 660, 420, title="level.speedboost", active=False)
 
 
 def links(m):

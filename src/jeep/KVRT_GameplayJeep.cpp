@@ -11,6 +11,7 @@
 #include "jeep/JeepHostCalls.h"
 #include "jeep/KVRT_SoundManager.h"
 #include "jeep/LevelTimeText.h"
+#include "shared/LocalizationText.h"
 #include "shared/PrefKeys.h"
 
 namespace N904 {
@@ -107,7 +108,7 @@ void KVRT_GameplayJeep<Mode>::ShowTutorial() {
     setTimeScale(0);
     eng::setActive(objectiveDialogue.get(), false);
     eng::setActive(tutorialDialogueBox.get(), true);
-    if (eng::Text* t = tutorialText.get(); t && !tutrialString.empty()) t->text = tutrialString.front();
+    if (eng::Text* t = tutorialText.get(); t && !tutrialString.empty()) LocalizationText::bind(*t, tutrialString.front());
 }
 
 template <class Mode>
@@ -141,10 +142,9 @@ template <class Mode>
 void KVRT_GameplayJeep<Mode>::showTutorialPage() {
     eng::Text* t = tutorialText.get();
     if (!t) return;
-    if (tutrialStringIndex >= 0 && tutrialStringIndex < static_cast<int>(tutrialString.size()))
-        t->text = tutrialString[tutrialStringIndex];
-    else
-        t->text.clear();
+    // The pages are keys of the text resource: the page follows the player's language.
+    const bool onAPage = tutrialStringIndex >= 0 && tutrialStringIndex < static_cast<int>(tutrialString.size());
+    LocalizationText::bind(*t, onAPage ? tutrialString[tutrialStringIndex] : std::string());
 }
 
 // --- Objective, pause, leaving ---------------------------------------------------------------

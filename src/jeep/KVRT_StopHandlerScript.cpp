@@ -8,6 +8,7 @@
 #include "jeep/JeepHostCalls.h"
 #include "jeep/KVRT_SoundManager.h"
 #include "jeep/LevelUnlockRule.h"
+#include "shared/LocalizationText.h"
 #include "shared/PrefKeys.h"
 
 namespace N904 {
@@ -55,7 +56,9 @@ void KVRT_StopHandlerScript<Mode>::ActivateCurrentStop(int index) {
             }
         }
         if (index == 0) {
-            if (eng::Text* t = objectiveText.get(); t && !ObjectiveString.empty()) t->text = ObjectiveString.front();
+            // The objective is a key of the text resource: it follows the player's language.
+            if (eng::Text* t = objectiveText.get(); t && !ObjectiveString.empty())
+                LocalizationText::bind(*t, ObjectiveString.front());
             eng::setActive(objectiveDialogue.get(), true);
         }
         eng::time().setTimeScale(1);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shared/LangKeys.h"
+
 namespace scenes {
 
 namespace {
@@ -256,8 +258,7 @@ JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
     // The time allowed: less slack per metre as the levels go on.
     const float metresPerSecond = 4.5f + 0.25f * lv + (heavy ? 0.3f : 0.0f);
     out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
-    out.objective = "Reach all " + std::to_string(stopCount) +
-                    " stops in order before the time runs out. Follow the green arrow!";
+    out.objective = LangKeys::objectiveStops(stopCount);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // resource.
 
 #include <array>
+#include <string>
 
 namespace LangKeys {
 // The start-up notice's label before the copyright holder's name.
@@ -26,6 +27,10 @@ inline constexpr const char* lockQuestion = "lock.question";
 
 // The word before a trial's best time on the Trials screen.
 inline constexpr const char* trialsBest = "trials.best";
+
+// A level's objective, by its number of stops (every level has from 3 to 8).
+inline constexpr int kObjectiveFewestStops = 3, kObjectiveMostStops = 8;
+inline std::string objectiveStops(int stopCount) { return "objective.stops." + std::to_string(stopCount); }
 
 inline constexpr std::array all{healthHolder, tipSpeed,     tipCoins,    loadingEntering, saveFull,  saveLocked,
                                 saveReadOnly, saveNoStore, saveFailed, lockQuestion,    trialsBest};

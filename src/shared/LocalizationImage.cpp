@@ -5,6 +5,12 @@
 #include "engine/ui/Image.h"
 #include "shared/LocalizationManager.h"
 
+// Also when the object is shown, so that a panel opened during a frame shows its picture at once.
+// Only once the run's manager exists, as LocalizationText::onEnable says.
+void LocalizationImage::onEnable() {
+    if (LocalizationManager::exists() && gameObject().getComponent<eng::Image>()) apply();
+}
+
 void LocalizationImage::start() { apply(); }
 
 void LocalizationImage::update() {

@@ -14,6 +14,7 @@ public:
     // The language code last applied (whatever the scene sets is replaced at start).
     std::string key;
 
+    void onEnable() override;
     void start() override;
     void update() override;
 

@@ -5,6 +5,14 @@
 #include "engine/ui/Text.h"
 #include "shared/LocalizationManager.h"
 
+void LocalizationText::onEnable() {
+    // Only once the run's manager exists: shown while a scene is built (the start-up scene's
+    // panels), a binding must not be the first use, which would read the stored language
+    // before the start-up notice has stored the channel's. Before start the text element may
+    // not be added yet either; its absence is said at start.
+    if (LocalizationManager::exists() && gameObject().getComponent<eng::Text>()) apply();
+}
+
 void LocalizationText::start() { apply(); }
 
 void LocalizationText::update() { apply(); }

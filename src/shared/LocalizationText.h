@@ -13,6 +13,9 @@ class LocalizationText : public eng::Behaviour {
 public:
     std::string key;
 
+    // Also filled when the object is shown (once the run's manager exists), so that a dialog
+    // opened during a frame never shows an empty label for that frame.
+    void onEnable() override;
     void start() override;
     void update() override;
 

@@ -19,6 +19,7 @@
 #include "JeepSceneFixture.h"
 #include "rewards/FreeGetReward.h"
 #include "shared/Constant.h"
+#include "shared/LocalizationManager.h"
 
 namespace {
 
@@ -66,9 +67,10 @@ TEST_F(JeepLevel, OtherLevelsStartWithTheObjectiveAndTimeRunning) {
     openGameplay(1, 3);
     EXPECT_FALSE(shown("Canvas/TutorialDialogue"));
     EXPECT_TRUE(shown("Canvas/ObjectiveDialogue"));
-    EXPECT_EQ(text("Canvas/ObjectiveDialogue/ObjectiveText"), at("Levels/Level4/Route")
-                                                                  .getComponent<N904::KVRT_StopHandlerScriptJeep1>()
-                                                                  ->ObjectiveString.front());
+    // The objective is a key of the text resource, shown in the player's language.
+    EXPECT_EQ(text("Canvas/ObjectiveDialogue/ObjectiveText"),
+              localizedText(at("Levels/Level4/Route").getComponent<N904::KVRT_StopHandlerScriptJeep1>()->ObjectiveString.front()));
+    EXPECT_NE(text("Canvas/ObjectiveDialogue/ObjectiveText"), "");
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(engine->audio().paused());
     EXPECT_FALSE(shown("Canvas/GamePlayControls"));
@@ -84,14 +86,16 @@ TEST_F(JeepLevel, TutorialOfLevelZeroEndsOnTopWithGameTimeFrozenAndPagesWrap) {
     EXPECT_TRUE(shown("Canvas/TutorialDialogue"));
     EXPECT_FALSE(shown("Canvas/ObjectiveDialogue"));
     EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_EQ(text("Canvas/TutorialDialogue/TutorialText"), l.tutrialString[0]);
+    // The pages are keys of the text resource, shown in the player's language.
+    EXPECT_EQ(text("Canvas/TutorialDialogue/TutorialText"), localizedText(l.tutrialString[0]));
+    EXPECT_NE(text("Canvas/TutorialDialogue/TutorialText"), "");
     const float before = l.currentLevelTime;
     frames(30);
     EXPECT_EQ(l.currentLevelTime, before) << "the timer runs behind the tutorial";
 
     click("Canvas/TutorialDialogue/PreviousButton");  // page 0 wraps to the last page
     EXPECT_EQ(l.tutrialStringIndex, static_cast<int>(l.tutrialString.size()) - 1);
-    EXPECT_EQ(text("Canvas/TutorialDialogue/TutorialText"), l.tutrialString.back());
+    EXPECT_EQ(text("Canvas/TutorialDialogue/TutorialText"), localizedText(l.tutrialString.back()));
     EXPECT_TRUE(shown("Canvas/TutorialDialogue"));
 
     click("Canvas/TutorialDialogue/NextButton");  // past the last page: closed

@@ -604,6 +604,33 @@ TEST_F(KeyScreens, LevelShowsItsObjectiveThenItsHudThenThePauseDialog) {
     expectDrawnInItsRectangle("Canvas/PauseDialogue/HomeButton", Fill::Solid);
 }
 
+// The same level for a player who reads English: the objective, the HUD and the pause dialog
+// in English, each label drawn in its rectangle.
+TEST_F(KeyScreens, LevelInEnglishShowsItsHudAndPauseDialogInEnglish) {
+    engine->prefs().setString("lang", "en");
+    engine->prefs().setInt("CurrentLevelNumberJeep1", 1);
+    bootGame("KVRT_GameplayJeep1");
+    if (!engine->scenes().has("KVRT_GameplayJeep1")) GTEST_SKIP() << "the jeep levels are not in this build";
+    runFor(1.0);
+    ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_GameplayJeep1");
+    auto shows = [&](const std::string& path) { return object(path).getComponent<Text>()->text; };
+    EXPECT_EQ(shows("Canvas/ObjectiveDialogue/Title"), "Objective");
+    EXPECT_NE(shows("Canvas/ObjectiveDialogue/ObjectiveText").find("Reach all"), std::string::npos);
+    expectDrawnInItsRectangle("Canvas/ObjectiveDialogue/ObjectiveText", Fill::Ink);
+    ASSERT_TRUE(object("Canvas/ObjectiveDialogue/OkButton").getComponent<Button>()->click());
+    runFor(1.0);
+    EXPECT_EQ(shows("Canvas/HUD/PauseButton/Label"), "Pause");
+    for (const char* label : {"Canvas/HUD/PauseButton/Label", "Canvas/HUD/GetTimeButton/Label", "Canvas/HUD/SkipButton/Label",
+                              "Canvas/HUD/SpeedButton/Label", "Canvas/GamePlayControls/ThrottleButton/Label"})
+        expectDrawnInItsRectangle(label, Fill::Ink);
+    ASSERT_TRUE(object("Canvas/HUD/PauseButton").getComponent<Button>()->click());
+    frames(2);
+    EXPECT_EQ(shows("Canvas/PauseDialogue/ResumeButton/Label"), "Resume");
+    for (const char* label : {"Canvas/PauseDialogue/Title", "Canvas/PauseDialogue/ResumeButton/Label",
+                              "Canvas/PauseDialogue/RestartButton/Label", "Canvas/PauseDialogue/MusicSwitch/MusicOn/Label"})
+        expectDrawnInItsRectangle(label, Fill::Ink);
+}
+
 // Every dialog of a level, each shown in turn over the level: the dialog, its buttons and
 // their labels drawn where their layout puts them, and the driving pads with their pictures.
 TEST_F(KeyScreens, LevelDialogsAndPadsDrawTheirButtonsInTheirRectangles) {

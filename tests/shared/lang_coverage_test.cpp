@@ -14,6 +14,10 @@
 #include "engine/resources/Resources.h"
 #include "shared/LangKeys.h"
 #include "shared/LocalizationManager.h"
+#include "shared/LocalizationText.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,6 +74,8 @@ TEST_F(LangCoverageTest, TheShippedResourceReadsCleanlyWithBothTextsForEveryKey)
 
 TEST_F(LangCoverageTest, EveryKeyThatCodeLooksUpIsInTheResource) {
     for (const char* key : LangKeys::all) expectBothTexts(key, "code");
+    for (int stops = LangKeys::kObjectiveFewestStops; stops <= LangKeys::kObjectiveMostStops; ++stops)
+        expectBothTexts(LangKeys::objectiveStops(stops), "a level's objective");
 }
 
 TEST_F(LangCoverageTest, ShippedScenesShowWordsOnlyThroughTheResource) {
@@ -93,6 +99,55 @@ TEST_F(LangCoverageTest, ShippedScenesShowWordsOnlyThroughTheResource) {
     }
     EXPECT_GT(files, 3);
     EXPECT_GT(bound, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// A text filled by code passes when it holds no words once the longest text of the current
+// language found in it is taken out: a table's text with a number, dots or a name added.
+bool composedFromTable(const std::string& shown, const std::map<std::string, std::string>& table) {
+    std::size_t at = std::string::npos, length = 0;
+    for (const auto& [key, value] : table)
+        if (value.size() > length && hasWords(value))
+            if (const std::size_t found = shown.find(value); found != std::string::npos) {
+                at = found;
+                length = value.size();
+            }
+    std::string rest = shown;
+    if (at != std::string::npos) rest.erase(at, length);
+    return !hasWords(rest);
+}
+
+// Every registered scene, built as the game builds it and started, in each language: each
+// text on it, shown or hidden, is bound to a key of the resource, or shows that language's
+// text of one, or holds no words.
+TEST_F(LangCoverageTest, EveryBuiltSceneShowsWordsOnlyThroughTheResource) {
+    std::vector<std::string> names;
+    {
+        freshEngine();
+        bootGame();
+        names = engine->scenes().names();
+    }
+    EXPECT_GT(names.size(), 5u);
+    for (const char* language : {"zh", "en"})
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + " in " + language);
+            freshEngine();
+            engine->prefs().setString("lang", language);
+            manager = &LocalizationManager::GetInstance();
+            const auto& table = std::string(language) == "zh" ? manager->dic1 : manager->dic2;
+            openScene(name);
+            frames(2);
+            for (eng::Text* t : engine->world().findObjectsOfType<eng::Text>(true)) {
+                const std::string where = name + ":" + t->gameObject().path();
+                if (const auto* binding = t->gameObject().getComponent<LocalizationText>())
+                    expectBothTexts(binding->key, where);
+                else
+                    EXPECT_TRUE(composedFromTable(t->text, table)) << where << " shows \"" << t->text << "\"";
+            }
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shared/Constant.h"
@@ -212,6 +213,33 @@ TEST_F(LocalizationTest, CodeBindsATextToAKeyAndItFollowsTheLanguage) {
     LocalizationManager::GetInstance().setLang("zh");
     frames(1);
     EXPECT_EQ(text.text, "关闭");
+}
+
+}  // namespace
+
+namespace {
+
+// The run's language is the one the notice stores for the channel: nothing that starts
+// before the notice (the start-up scene's panels, the font pass) reads the store first.
+TEST_F(LocalizationTest, EachRunBeginsInTheChannelsLanguage) {
+    struct Case {
+        std::string channel, lastRun, expected;
+    };
+    const Case cases[] = {{"hw", "en", "zh"}, {"overseas", "zh", "en"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        freshEngine({.testMode = false});
+        engine->app().setPlatform(eng::Platform::Android);
+        auto host = std::make_unique<eng::ScriptedHost>();
+        host->answer("getChannel", c.channel);
+        engine->host().setApi(std::move(host));
+        engine->prefs().setString("lang", c.lastRun);
+        bootGame();
+        for (int i = 0; i < 400 && engine->scenes().activeScene().name != "KVRT_MainMenu"; ++i) frames(1);
+        ASSERT_EQ(engine->scenes().activeScene().name, "KVRT_MainMenu");
+        EXPECT_EQ(LocalizationManager::GetInstance().language, c.expected);
+        EXPECT_EQ(engine->prefs().findString("lang"), std::optional<std::string>(c.expected));
+    }
 }
 
 }  // namespace
