@@ -94,6 +94,7 @@ void addScenery(GameObject& level, const JeepLevelLayout& layout) {
             staticMesh(make("Crown", &tree, {0, 2.0f + 0.5f * tall, 0}), Primitive::Cone,
                  (k + side) % 2 ? Color{0.18f, 0.42f, 0.22f, 1} : Color{0.22f, 0.48f, 0.2f, 1},
                  {0.45f * tall, tall, 0.45f * tall});
+            blobShadow(tree, 0.6f * tall, 0.6f * tall, 0.06f, true);
         }
     }
 }
@@ -135,6 +136,8 @@ void addRocks(GameObject& level, const JeepLevelLayout& layout) {
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
         staticMesh(rock, Primitive::Model, stone[n % 3], o.size).model = "models/rock_" + std::to_string(n % 3 + 1);
+        // The rock sits 0.3 m into the ground.
+        blobShadow(rock, 1.5f * o.size.x, 1.5f * o.size.z, 0.36f - 0.5f * o.size.y, true);
     }
 }
 

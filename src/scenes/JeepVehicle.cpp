@@ -44,6 +44,8 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
         wheel.model = std::string(look.model) + "_wheel";
         wheel.vehicleWheel = i;
     }
+    // Its shadow under the body, on the ground beneath the wheels (their radius below the axle).
+    blobShadow(v, look.bodySize.x * 1.7f, look.bodySize.z * 1.35f, -0.45f - 0.43f, false);
 }
 
 GameObject& addArrow(GameObject& v) {

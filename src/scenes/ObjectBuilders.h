@@ -33,6 +33,17 @@ inline eng::MeshRenderer& staticMesh(eng::GameObject& o, eng::Primitive shape, e
     return m;
 }
 
+// A soft round shadow on the ground under `o`, `width` x `length` metres, `height` above its
+// origin; a static one is merged with the scenery's other see-through meshes.
+inline eng::MeshRenderer& blobShadow(eng::GameObject& o, float width, float length, float height, bool isStatic) {
+    eng::MeshRenderer& m = mesh(make("Shadow", &o, {0, height, 0}), eng::Primitive::Blob, {0.05f, 0.08f, 0.04f, 1},
+                                {width, 1, length});
+    m.opacity = 0.42f;
+    m.castShadow = false;
+    m.isStatic = isStatic;
+    return m;
+}
+
 // A shape that glows in its own colour and throws no shadow: markers and signs.
 inline eng::MeshRenderer& glowingMesh(eng::GameObject& o, eng::Primitive shape, eng::Color color, eng::Vec3 size) {
     auto& m = mesh(o, shape, color, size);

@@ -920,3 +920,29 @@ TEST_F(Render3D, ModelIsDrawnInItsOwnColoursAloneAndMerged) {
         for (int x = 0; x < merged.width; x += 4)
             ASSERT_LT(colourDistance(merged.at(x, y), alone.at(x, y)), 0.02f) << "at " << x << ", " << y;
 }
+
+// A blob shadow darkens the ground most in its middle and fades out towards its rim; merged
+// with the static scenery it looks as it does alone.
+TEST_F(Render3D, BlobShadowFadesFromItsMiddleAndIsMergedAsItWouldBeAlone) {
+    World& w = engine->world();
+    Camera& camera = lookingForward(w, {0, 6, 0});
+    camera.transform().setEulerAngles({90, 0, 0});  // looking straight down
+    w.create("Sun").addComponent<Light>();
+    w.find("Sun")->transform().setEulerAngles({90, 0, 0});
+    const Color grass{0.4f, 0.7f, 0.3f};
+    mesh(w, Primitive::Box, {0, -0.5f, 0}, {20, 1, 20}, grass);
+    MeshRenderer& blob = mesh(w, Primitive::Blob, {0, 0.02f, 0}, {4, 1, 4}, Color{0, 0, 0, 1});
+    blob.opacity = 0.5f;
+    const PixelImage alone = draw();
+    const Color middle = alone.at(640, 360), rim = alone.at(640 + 175, 360), outside = alone.at(640 + 320, 360);
+    EXPECT_LT(middle.g, 0.6f * outside.g) << "darkened in the middle";
+    EXPECT_GT(rim.g, middle.g) << "lighter towards the rim";
+    EXPECT_LT(rim.g, outside.g);
+    EXPECT_GT(middle.g, 0.1f) << "see-through, not black";
+
+    blob.isStatic = true;
+    const PixelImage merged = draw();
+    for (int y = 0; y < merged.height; y += 4)
+        for (int x = 0; x < merged.width; x += 4)
+            ASSERT_LT(colourDistance(merged.at(x, y), alone.at(x, y)), 0.02f) << "at " << x << ", " << y;
+}

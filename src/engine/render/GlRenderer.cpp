@@ -151,7 +151,7 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     textures_ = std::make_unique<TextureCache>(engine.log());
     text_ = std::make_unique<TextRaster>(engine.log());
     for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Capsule,
-                        Primitive::Cone})
+                        Primitive::Cone, Primitive::Blob})
         primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, drawnSegments(p)));
     models_ = std::make_unique<ModelLibrary>(engine.resources(), engine.log());
     staticBatch_ = std::make_unique<StaticBatch>(*models_);
@@ -295,15 +295,17 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
             item.model = placed * Mat4::scaling(m->size);
         }
         item.color.a *= std::clamp(m->opacity, 0.0f, 1.0f);
-        if (m->isStatic && m->primitive != Primitive::HeightGrid && m->vehicleWheel < 0 && item.color.a >= 0.999f) {
+        const bool seeThrough = StaticBatch::seeThrough(*m);
+        if (m->isStatic && m->primitive != Primitive::HeightGrid && m->vehicleWheel < 0 && !(seeThrough && m->unlit)) {
             staticBatch_->add(*m);
             continue;
         }
         item.distance = distance(position, eye);
-        (item.color.a < 0.999f ? translucent : opaque).push_back(item);
+        (seeThrough ? translucent : opaque).push_back(item);
     }
     staticBatch_->update();
-    const bool anyStatic = !staticBatch_->lit().empty() || !staticBatch_->unlit().empty();
+    const bool anyStatic =
+        !staticBatch_->lit().empty() || !staticBatch_->unlit().empty() || !staticBatch_->seeThrough().empty();
     if (opaque.empty() && translucent.empty() && !anyStatic) return;
 
     Vec3 toLight = Vec3{-0.35f, 1.0f, -0.45f}.normalized();
@@ -336,6 +338,9 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Static see-through scenery is mostly shadows on the ground: under everything else.
+    if (!staticBatch_->seeThrough().empty())
+        drawMesh(staticBatch_->seeThrough(), Mat4::identity(), Color::white(), false);
     for (const Item& i : translucent) drawMesh(*i.mesh, i.model, i.color, i.unlit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

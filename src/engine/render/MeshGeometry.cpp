@@ -109,6 +109,22 @@ MeshGeometry buildPrimitive(Primitive primitive, int segments) {
         disc(g, -0.5f, 0.5f, -1, segments);
         return g;
     }
+    case Primitive::Blob: {
+        // Rings from the middle out: radius and opacity.
+        const float rings[][2] = {{0.0f, 1.0f}, {0.22f, 0.92f}, {0.38f, 0.45f}, {0.5f, 0.0f}};
+        const int ring = segments + 1;
+        for (const auto& r : rings)
+            for (int s = 0; s <= segments; ++s) {
+                const float a = 2 * kPi * float(s) / float(segments);
+                g.vertices.push_back({{r[0] * std::cos(a), 0, r[0] * std::sin(a)}, Vec3::up(), {1, 1, 1, r[1]}});
+            }
+        for (Index k = 0; k + 1 < Index(std::size(rings)); ++k)
+            for (int s = 0; s < segments; ++s) {
+                const Index a = k * Index(ring) + Index(s), b = a + 1, c = a + Index(ring), d = c + 1;
+                g.indices.insert(g.indices.end(), {a, c, b, b, c, d});
+            }
+        return g;
+    }
     case Primitive::HeightGrid:
     case Primitive::Model: return {};
     }

@@ -23,7 +23,9 @@ struct MeshGeometry {
 
 // Box: a cube of side 1. Sphere: diameter 1. Cylinder, capsule: diameter 1 and height 1 along
 // Y. Cone: base of diameter 1 at y = -0.5, tip at y = 0.5. Plane: 1 x 1 in XZ, facing up.
-// Height grids and models have no unit shape: empty.
+// Blob: a soft shadow, a disc of diameter 1 in XZ facing up, opaque in its middle and fading
+// out to its rim through its vertices' alpha (drawn see-through). Height grids and models have
+// no unit shape: empty.
 MeshGeometry buildPrimitive(Primitive primitive, int segments = 24);
 // How finely the renderer cuts each primitive's curves.
 inline int drawnSegments(Primitive p) { return p == Primitive::Sphere ? 32 : 24; }

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-enum class Primitive { Box = 0, Sphere = 1, Cylinder = 2, Plane = 3, Capsule = 4, Cone = 5, HeightGrid = 6, Model = 7 };
+enum class Primitive { Box = 0, Sphere = 1, Cylinder = 2, Plane = 3, Capsule = 4, Cone = 5, HeightGrid = 6, Model = 7, Blob = 8 };
 
 class MeshRenderer : public Behaviour {
 public:
@@ -28,8 +28,9 @@ public:
     // the vehicle puts the wheel (suspension, steering, spin) and turned by its own local
     // rotation, instead of at its own placement.
     int vehicleWheel = -1;
-    // Scenery that stays where it is: drawn merged with the other static meshes (not for height
-    // grids, wheels or see-through meshes, which are drawn on their own).
+    // Scenery that stays where it is: drawn merged with the other static meshes, see-through
+    // ones (blobs, or opacity below 1) with the other see-through ones, lit. Height grids,
+    // wheels and see-through unlit meshes are drawn on their own.
     bool isStatic = false;
 
     // Model: the model file under assets/ ("models/jeep_body"), in its own colours times `color`,

@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,10 @@ struct NormalMatrix {
 
 }  // namespace
 
+bool StaticBatch::seeThrough(const MeshRenderer& m) {
+    return m.primitive == Primitive::Blob || m.opacity * m.color.a < 0.999f;
+}
+
 void StaticBatch::add(const MeshRenderer& m) {
     next_.push_back({&m, m.shapeVersion(), m.transform().version()});
 }
@@ -58,7 +63,7 @@ const MeshGeometry* StaticBatch::shapeOf(const MeshRenderer& m) {
 }
 
 void StaticBatch::rebuild() {
-    MeshGeometry lit, unlit;
+    MeshGeometry lit, unlit, see;
     for (const Member& member : members_) {
         const MeshRenderer& m = *member.renderer;
         const Transform& t = m.transform();
@@ -67,15 +72,17 @@ void StaticBatch::rebuild() {
         const NormalMatrix normals(model);
         const MeshGeometry* shape = shapeOf(m);
         if (!shape) continue;
-        MeshGeometry& into = m.unlit ? unlit : lit;
+        MeshGeometry& into = seeThrough(m) ? see : m.unlit ? unlit : lit;
+        const float opacity = std::clamp(m.opacity, 0.0f, 1.0f);
         const auto first = static_cast<std::uint32_t>(into.vertices.size());
         for (const MeshVertex& v : shape->vertices)
             into.vertices.push_back({model.transformPoint(v.position), normals(v.normal),
-                                     {v.color.r * m.color.r, v.color.g * m.color.g, v.color.b * m.color.b, v.color.a * m.color.a}});
+                                     {v.color.r * m.color.r, v.color.g * m.color.g, v.color.b * m.color.b, v.color.a * m.color.a * opacity}});
         for (std::uint32_t i : shape->indices) into.indices.push_back(first + i);
     }
     lit_.upload(lit);
     unlit_.upload(unlit);
+    seeThrough_.upload(see);
 }
 
 }  // namespace eng
