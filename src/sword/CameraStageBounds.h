@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the camera rig's right bound at the end of the strip as it grows: one stage block
-// (30 units) more for every stage shown. Runs in the physics step before the rig follows.
+// (30 units) more for every stage shown, checked every physics step.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
