@@ -48,6 +48,8 @@ public:
     // Enabled, awake and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Whether the class declares any of the 2D contact hooks; 2D physics reports to no other.
+    bool takes2DContacts() const { return takes2DContacts_; }
     // Rank among all behaviours ever attached: the order of the frame's hooks.
     unsigned long creationOrder() const { return creationOrder_; }
 
@@ -65,6 +67,7 @@ private:
     // Whether the class overrides these hooks; one that does not is left out of their pass.
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
+    bool takes2DContacts_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;
@@ -83,6 +86,26 @@ constexpr bool declaresFixedUpdate() {
     if constexpr (requires { &T::fixedUpdate; })
         return !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
     else return true;
+}
+
+// True when T, or a class between it and Behaviour, declares one of the 2D contact hooks (a
+// hook declared private counts as declared, as above).
+template <class T>
+constexpr bool declares2DContacts() {
+    using TriggerHook = void (Behaviour::*)(Collider2D&);
+    using CollisionHook = void (Behaviour::*)(const Collision2D&);
+    bool any = false;
+#define ENG_DECLARES(hook, type) \
+    if constexpr (requires { &T::hook; }) any = any || !std::is_same_v<decltype(&T::hook), type>; \
+    else any = true;
+    ENG_DECLARES(onTriggerEnter2D, TriggerHook)
+    ENG_DECLARES(onTriggerStay2D, TriggerHook)
+    ENG_DECLARES(onTriggerExit2D, TriggerHook)
+    ENG_DECLARES(onCollisionEnter2D, CollisionHook)
+    ENG_DECLARES(onCollisionStay2D, CollisionHook)
+    ENG_DECLARES(onCollisionExit2D, CollisionHook)
+#undef ENG_DECLARES
+    return any;
 }
 
 }  // namespace eng

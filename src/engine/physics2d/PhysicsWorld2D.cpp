@@ -316,7 +316,7 @@ void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collid
     const std::size_t n = target.components().size();
     for (std::size_t i = 0; i < n; ++i) {
         auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->takes2DContacts() || !b->isActiveAndEnabled()) continue;
         const HookCall call{b, phase, trigger, &other, &col};
         const HookCall* p = &call;
         world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
