@@ -26,51 +26,51 @@ template <class T, class Mode>
 void addLevelController(const char* name) {
     using C = N904::KVRT_GameplayJeep<Mode>;
     auto b = eng::types().add<T>(name, kNamespace);
-    b.staticField("instance", &C::instance)
-        .field("startPoints", &C::startPoints)
-        .field("arrowDirectionScript", &C::arrowDirectionScript)
-        .field("Levels", &C::Levels)
-        .field("CurrentLevelVehicle", &C::CurrentLevelVehicle)
-        .field("tutorialDialogueBox", &C::tutorialDialogueBox)
-        .field("tutorialText", &C::tutorialText)
-        .field("tutrialString", &C::tutrialString)
-        .field("tutrialStringIndex", &C::tutrialStringIndex).within(0, 1e6)
-        .field("PuaseDailogue", &C::PuaseDailogue)
-        .field("GamePlayControls", &C::GamePlayControls)
-        .field("Levelfail", &C::Levelfail)
-        .field("objectiveDialogue", &C::objectiveDialogue)
-        .field("objectiveText", &C::objectiveText)
-        .field("mainCamera", &C::mainCamera)
-        .field("timerText", &C::timerText)
-        .field("timeLeft", &C::timeLeft)
-        .field("gettimebutton", &C::gettimebutton)
-        .field("getrewardpanel", &C::getrewardpanel)
-        .field("countdownText", &C::countdownText)
-        .field("countdownTime", &C::countdownTime)
-        .field("isCountingDown", &C::isCountingDown)
-        .field("levelNumber", &C::levelNumber)
-        .field("currentLevel", &C::currentLevel)
-        .field("currentParkingNo", &C::currentParkingNo)
-        .field("specialMissioniNo", &C::specialMissioniNo)
-        .field("isTestingModeOn", &C::isTestingModeOn)
-        .staticField("isTimeStarted", &C::isTimeStarted)
-        .field("currentLevelTime", &C::currentLevelTime)
-        .staticField("gameOverFall", &C::gameOverFall)
-        .field("isTimeEnded", &C::isTimeEnded)
-        .op("puaseButtonClicked", &C::puaseButtonClicked)
-        .op("ResumeButtonClicked", &C::ResumeButtonClicked)
-        .op("restart", &C::restart)
-        .op("Home", &C::Home)
-        .op("NextLevel", &C::NextLevel)
-        .op("okButtonClicked", &C::okButtonClicked)
-        .op("HitRightButton", &C::HitRightButton)
-        .op("HitLeftButton", &C::HitLeftButton)
-        .op("ShowTutorial", &C::ShowTutorial)
-        .op("opengetrewardpanel", &C::opengetrewardpanel)
-        .op("canelreward", &C::canelreward)
-        .op("timeendless", &C::timeendless)
-        .op("TimeLeft", &C::TimeLeft);
-    if constexpr (Mode::skipTutorialBindable) b.op("SkipTutrial", &C::SkipTutrial);
+    b.staticField(REFLECTED(C, instance))
+        .field(REFLECTED(C, startPoints))
+        .field(REFLECTED(C, arrowDirectionScript))
+        .field(REFLECTED(C, Levels))
+        .field(REFLECTED(C, CurrentLevelVehicle))
+        .field(REFLECTED(C, tutorialDialogueBox))
+        .field(REFLECTED(C, tutorialText))
+        .field(REFLECTED(C, tutrialString))
+        .field(REFLECTED(C, tutrialStringIndex)).within(0, 1e6)
+        .field(REFLECTED(C, PuaseDailogue))
+        .field(REFLECTED(C, GamePlayControls))
+        .field(REFLECTED(C, Levelfail))
+        .field(REFLECTED(C, objectiveDialogue))
+        .field(REFLECTED(C, objectiveText))
+        .field(REFLECTED(C, mainCamera))
+        .field(REFLECTED(C, timerText))
+        .field(REFLECTED(C, timeLeft))
+        .field(REFLECTED(C, gettimebutton))
+        .field(REFLECTED(C, getrewardpanel))
+        .field(REFLECTED(C, countdownText))
+        .field(REFLECTED(C, countdownTime))
+        .field(REFLECTED(C, isCountingDown))
+        .field(REFLECTED(C, levelNumber))
+        .field(REFLECTED(C, currentLevel))
+        .field(REFLECTED(C, currentParkingNo))
+        .field(REFLECTED(C, specialMissioniNo))
+        .field(REFLECTED(C, isTestingModeOn))
+        .staticField(REFLECTED(C, isTimeStarted))
+        .field(REFLECTED(C, currentLevelTime))
+        .staticField(REFLECTED(C, gameOverFall))
+        .field(REFLECTED(C, isTimeEnded))
+        .op(REFLECTED(C, puaseButtonClicked))
+        .op(REFLECTED(C, ResumeButtonClicked))
+        .op(REFLECTED(C, restart))
+        .op(REFLECTED(C, Home))
+        .op(REFLECTED(C, NextLevel))
+        .op(REFLECTED(C, okButtonClicked))
+        .op(REFLECTED(C, HitRightButton))
+        .op(REFLECTED(C, HitLeftButton))
+        .op(REFLECTED(C, ShowTutorial))
+        .op(REFLECTED(C, opengetrewardpanel))
+        .op(REFLECTED(C, canelreward))
+        .op(REFLECTED(C, timeendless))
+        .op(REFLECTED(C, TimeLeft));
+    if constexpr (Mode::skipTutorialBindable) b.op(REFLECTED(C, SkipTutrial));
 }
 
 template <class T, class Mode>
@@ -78,23 +78,23 @@ void addStopRoute(const char* name) {
     using C = N904::KVRT_StopHandlerScript<Mode>;
     eng::types()
         .add<T>(name, kNamespace)
-        .field("SequenceViseStops", &C::SequenceViseStops)
-        .field("arrowDirectionScript", &C::arrowDirectionScript)
-        .field("currentVehicle", &C::currentVehicle)
-        .field("CurrentVehicleSpawnPosition", &C::CurrentVehicleSpawnPosition)
-        .field("civilionPickupscripts", &C::civilionPickupscripts)
-        .field("civilionDropScripts", &C::civilionDropScripts)
-        .field("LevelCompletePanel", &C::LevelCompletePanel)
-        .field("vehicleCamera", &C::vehicleCamera)
-        .field("Controls", &C::Controls)
-        .field("objectiveDialogue", &C::objectiveDialogue)
-        .field("objectiveText", &C::objectiveText)
-        .field("ObjectiveString", &C::ObjectiveString)
-        .field("currentIndex", &C::currentIndex)
-        .field("currentLevel", &C::currentLevel)
-        .op("ActivateCurrentStop", &C::ActivateCurrentStop)
-        .op("ActivateNewSpot", &C::ActivateNewSpot)
-        .op("showGameOver", &C::showGameOver);
+        .field(REFLECTED(C, SequenceViseStops))
+        .field(REFLECTED(C, arrowDirectionScript))
+        .field(REFLECTED(C, currentVehicle))
+        .field(REFLECTED(C, CurrentVehicleSpawnPosition))
+        .field(REFLECTED(C, civilionPickupscripts))
+        .field(REFLECTED(C, civilionDropScripts))
+        .field(REFLECTED(C, LevelCompletePanel))
+        .field(REFLECTED(C, vehicleCamera))
+        .field(REFLECTED(C, Controls))
+        .field(REFLECTED(C, objectiveDialogue))
+        .field(REFLECTED(C, objectiveText))
+        .field(REFLECTED(C, ObjectiveString))
+        .field(REFLECTED(C, currentIndex))
+        .field(REFLECTED(C, currentLevel))
+        .op(REFLECTED(C, ActivateCurrentStop))
+        .op(REFLECTED(C, ActivateNewSpot))
+        .op(REFLECTED(C, showGameOver));
 }
 
 template <class T, class Mode>
@@ -102,13 +102,13 @@ void addDestination(const char* name) {
     using C = N904::KVRT_DestinationScript<Mode>;
     eng::types()
         .add<T>(name, kNamespace)
-        .field("cameraObject", &C::cameraObject)
-        .field("ParentObject", &C::ParentObject)
-        .field("currentVehicle", &C::currentVehicle)
-        .field("gamePlayScript", &C::gamePlayScript)
-        .field("isParkingFill", &C::isParkingFill)
-        .field("isServiceStationParking", &C::isServiceStationParking)
-        .field("isFinalPoint", &C::isFinalPoint)
+        .field(REFLECTED(C, cameraObject))
+        .field(REFLECTED(C, ParentObject))
+        .field(REFLECTED(C, currentVehicle))
+        .field(REFLECTED(C, gamePlayScript))
+        .field(REFLECTED(C, isParkingFill))
+        .field(REFLECTED(C, isServiceStationParking))
+        .field(REFLECTED(C, isFinalPoint))
         // The static event reads as a list of listeners: its length.
         .staticProperty("ResetParkingImage", [] {
             return static_cast<int>(C::ResetParkingImage.runtimeCount() + C::ResetParkingImage.persistentCount());
@@ -119,25 +119,25 @@ template <class T>
 void addLevelSelection(const char* name) {
     eng::types()
         .add<T>(name, "N904")
-        .field("lockImages", &T::lockImages)
-        .field("levelSlidesButtons", &T::levelSlidesButtons)
-        .field("loadingScreen", &T::loadingScreen)
-        .field("totalUnlockedLevel", &T::totalUnlockedLevel)
-        .op("LevelClicked", &T::LevelClicked)
-        .op("Home", &T::Home);
+        .field(REFLECTED(T, lockImages))
+        .field(REFLECTED(T, levelSlidesButtons))
+        .field(REFLECTED(T, loadingScreen))
+        .field(REFLECTED(T, totalUnlockedLevel))
+        .op(REFLECTED(T, LevelClicked))
+        .op(REFLECTED(T, Home));
 }
 template <class T>
 void addCheckpointManager(const char* name) {
     eng::types()
         .add<T>(name)
-        .field("playerTransform", &T::playerTransform)
-        .field("checkpoints", &T::checkpoints)
-        .field("currentCheckpointIndex", &T::currentCheckpointIndex)
-        .field("gameoverpanel", &T::gameoverpanel)
-        .field("resumepanel", &T::resumepanel)
-        .op("Respawn", &T::Respawn)
-        .op("nextpoint", &T::nextpoint)
-        .op("canelresume", &T::canelresume);
+        .field(REFLECTED(T, playerTransform))
+        .field(REFLECTED(T, checkpoints))
+        .field(REFLECTED(T, currentCheckpointIndex))
+        .field(REFLECTED(T, gameoverpanel))
+        .field(REFLECTED(T, resumepanel))
+        .op(REFLECTED(T, Respawn))
+        .op(REFLECTED(T, nextpoint))
+        .op(REFLECTED(T, canelresume));
 }
 
 // The screens before a level (main menu, vehicle and level selection), the checkpoints and
@@ -146,35 +146,35 @@ void registerFrontEndClasses() {
     using namespace N904;
     eng::TypeRegistry& t = eng::types();
     t.add<KVRT_MainMenuManager>("KVRT_MainMenuManager", "N904")
-        .field("mainMenuPanel", &KVRT_MainMenuManager::mainMenuPanel)
-        .field("Lockbutton", &KVRT_MainMenuManager::Lockbutton)
-        .field("R57button", &KVRT_MainMenuManager::R57button)
-        .op("LevelSelection", &KVRT_MainMenuManager::LevelSelection)
-        .op("MoreApps", &KVRT_MainMenuManager::MoreApps)
-        .op("RateUs", &KVRT_MainMenuManager::RateUs)
-        .op("openinstall", &KVRT_MainMenuManager::openinstall)
-        .op("moregames", &KVRT_MainMenuManager::moregames)
-        .op("LoadR57", &KVRT_MainMenuManager::LoadR57)
-        .op("unlockR57", &KVRT_MainMenuManager::unlockR57);
+        .field(REFLECTED(KVRT_MainMenuManager, mainMenuPanel))
+        .field(REFLECTED(KVRT_MainMenuManager, Lockbutton))
+        .field(REFLECTED(KVRT_MainMenuManager, R57button))
+        .op(REFLECTED(KVRT_MainMenuManager, LevelSelection))
+        .op(REFLECTED(KVRT_MainMenuManager, MoreApps))
+        .op(REFLECTED(KVRT_MainMenuManager, RateUs))
+        .op(REFLECTED(KVRT_MainMenuManager, openinstall))
+        .op(REFLECTED(KVRT_MainMenuManager, moregames))
+        .op(REFLECTED(KVRT_MainMenuManager, LoadR57))
+        .op(REFLECTED(KVRT_MainMenuManager, unlockR57));
 
     t.add<KVRT_VehicleSelector>("KVRT_VehicleSelector", "N904")
-        .field("vehicleList", &KVRT_VehicleSelector::vehicleList)
-        .field("loadingScreen", &KVRT_VehicleSelector::loadingScreen)
-        .field("disableButton", &KVRT_VehicleSelector::disableButton)
+        .field(REFLECTED(KVRT_VehicleSelector, vehicleList))
+        .field(REFLECTED(KVRT_VehicleSelector, loadingScreen))
+        .field(REFLECTED(KVRT_VehicleSelector, disableButton))
         .property("index", [](const KVRT_VehicleSelector& v) { return v.selected(); })
-        .op("ToggleLeft", &KVRT_VehicleSelector::ToggleLeft)
-        .op("ToggleRight", &KVRT_VehicleSelector::ToggleRight)
-        .op("ConfirmSelectButton", &KVRT_VehicleSelector::ConfirmSelectButton)
-        .op("GotoMainMenu", &KVRT_VehicleSelector::GotoMainMenu);
+        .op(REFLECTED(KVRT_VehicleSelector, ToggleLeft))
+        .op(REFLECTED(KVRT_VehicleSelector, ToggleRight))
+        .op(REFLECTED(KVRT_VehicleSelector, ConfirmSelectButton))
+        .op(REFLECTED(KVRT_VehicleSelector, GotoMainMenu));
 
     addLevelSelection<KVRT_LevelSelectionManagerJeep1>("KVRT_LevelSelectionManagerJeep1");
     addLevelSelection<KVRT_LevelSelectionManagerJeep2>("KVRT_LevelSelectionManagerJeep2");
 
     addCheckpointManager<CheckpointManager>("CheckpointManager");
     addCheckpointManager<CheckpointManager2>("CheckpointManager2");
-    t.add<checkpointcount>("checkpointcount").field("checkpointManager", &checkpointcount::checkpointManager);
-    t.add<checkpointcount2>("checkpointcount2").field("checkpointManager2", &checkpointcount2::checkpointManager2);
-    t.add<KVRT_WaterDetector>("KVRT_WaterDetector", "N904").field("levelFailPanel", &KVRT_WaterDetector::levelFailPanel);
+    t.add<checkpointcount>("checkpointcount").field(REFLECTED(checkpointcount, checkpointManager));
+    t.add<checkpointcount2>("checkpointcount2").field(REFLECTED(checkpointcount2, checkpointManager2));
+    t.add<KVRT_WaterDetector>("KVRT_WaterDetector", "N904").field(REFLECTED(KVRT_WaterDetector, levelFailPanel));
 }
 
 }  // namespace
@@ -183,41 +183,41 @@ void registerJeepClasses() {
     using namespace N904;
     eng::TypeRegistry& t = eng::types();
     t.add<KVRT_SoundManager>("KVRT_SoundManager", kNamespace)
-        .field("button", &KVRT_SoundManager::button)
-        .field("MainMenu", &KVRT_SoundManager::MainMenu)
-        .field("GamePlayJeep1", &KVRT_SoundManager::GamePlayJeep1)
-        .field("GamePlayJeep2", &KVRT_SoundManager::GamePlayJeep2)
-        .field("PanelsClip", &KVRT_SoundManager::PanelsClip)
-        .field("LevelComplete", &KVRT_SoundManager::LevelComplete)
-        .field("LevelFail", &KVRT_SoundManager::LevelFail)
-        .field("JeepSelection", &KVRT_SoundManager::JeepSelection)
-        .field("CoinCollect", &KVRT_SoundManager::CoinCollect)
-        .field("soundSource", &KVRT_SoundManager::soundSource)
-        .field("musicSource", &KVRT_SoundManager::musicSource)
-        .staticField("Instance", &KVRT_SoundManager::Instance)
-        .staticField("soundInstance", &KVRT_SoundManager::soundInstance)
-        .staticOp("PlaySound", &KVRT_SoundManager::PlaySound);
+        .field(REFLECTED(KVRT_SoundManager, button))
+        .field(REFLECTED(KVRT_SoundManager, MainMenu))
+        .field(REFLECTED(KVRT_SoundManager, GamePlayJeep1))
+        .field(REFLECTED(KVRT_SoundManager, GamePlayJeep2))
+        .field(REFLECTED(KVRT_SoundManager, PanelsClip))
+        .field(REFLECTED(KVRT_SoundManager, LevelComplete))
+        .field(REFLECTED(KVRT_SoundManager, LevelFail))
+        .field(REFLECTED(KVRT_SoundManager, JeepSelection))
+        .field(REFLECTED(KVRT_SoundManager, CoinCollect))
+        .field(REFLECTED(KVRT_SoundManager, soundSource))
+        .field(REFLECTED(KVRT_SoundManager, musicSource))
+        .staticField(REFLECTED(KVRT_SoundManager, Instance))
+        .staticField(REFLECTED(KVRT_SoundManager, soundInstance))
+        .staticOp(REFLECTED(KVRT_SoundManager, PlaySound));
     t.add<KVRT_ArrowDirection>("KVRT_ArrowDirection", kNamespace)
-        .field("lookAtTarget", &KVRT_ArrowDirection::lookAtTarget)
-        .field("currentLevel", &KVRT_ArrowDirection::currentLevel);
+        .field(REFLECTED(KVRT_ArrowDirection, lookAtTarget))
+        .field(REFLECTED(KVRT_ArrowDirection, currentLevel));
     t.add<KVRT_AutoMoveAndRotate>("KVRT_AutoMoveAndRotate", kNamespace)
-        .field("moveUnitsPerSecond", &KVRT_AutoMoveAndRotate::moveUnitsPerSecond)
-        .field("rotateDegreesPerSecond", &KVRT_AutoMoveAndRotate::rotateDegreesPerSecond)
-        .field("ignoreTimescale", &KVRT_AutoMoveAndRotate::ignoreTimescale);
+        .field(REFLECTED(KVRT_AutoMoveAndRotate, moveUnitsPerSecond))
+        .field(REFLECTED(KVRT_AutoMoveAndRotate, rotateDegreesPerSecond))
+        .field(REFLECTED(KVRT_AutoMoveAndRotate, ignoreTimescale));
     t.add<KVRT_SetPopText>("KVRT_SetPopText", kNamespace)
-        .field("floatingTextObject", &KVRT_SetPopText::floatingTextObject)
-        .field("floatingTextanimator", &KVRT_SetPopText::floatingTextanimator)
-        .op("ShowFloatingText", &KVRT_SetPopText::ShowFloatingText);
+        .field(REFLECTED(KVRT_SetPopText, floatingTextObject))
+        .field(REFLECTED(KVRT_SetPopText, floatingTextanimator))
+        .op(REFLECTED(KVRT_SetPopText, ShowFloatingText));
     t.add<KVRT_CheckPointsSpawner>("KVRT_CheckPointsSpawner", kNamespace);
     t.add<KVRT_GUIManager>("KVRT_GUIManager", kNamespace)
-        .field("tipsPanel", &KVRT_GUIManager::tipsPanel)
-        .field("pausePanel", &KVRT_GUIManager::pausePanel)
-        .op("ShowPausePanel", &KVRT_GUIManager::ShowPausePanel)
-        .op("HidePausePanel", &KVRT_GUIManager::HidePausePanel)
-        .op("HideTipsPanel", &KVRT_GUIManager::HideTipsPanel)
-        .op("GotoHomeMenu", &KVRT_GUIManager::GotoHomeMenu)
-        .op("RestartLevel", &KVRT_GUIManager::RestartLevel)
-        .op("GoToNextLevel", &KVRT_GUIManager::GoToNextLevel);
+        .field(REFLECTED(KVRT_GUIManager, tipsPanel))
+        .field(REFLECTED(KVRT_GUIManager, pausePanel))
+        .op(REFLECTED(KVRT_GUIManager, ShowPausePanel))
+        .op(REFLECTED(KVRT_GUIManager, HidePausePanel))
+        .op(REFLECTED(KVRT_GUIManager, HideTipsPanel))
+        .op(REFLECTED(KVRT_GUIManager, GotoHomeMenu))
+        .op(REFLECTED(KVRT_GUIManager, RestartLevel))
+        .op(REFLECTED(KVRT_GUIManager, GoToNextLevel));
     addLevelController<KVRT_GameplayJeep1, JeepMode1>("KVRT_GameplayJeep1");
     addLevelController<KVRT_GameplayJeep2, JeepMode2>("KVRT_GameplayJeep2");
     addStopRoute<KVRT_StopHandlerScriptJeep1, JeepMode1>("KVRT_StopHandlerScriptJeep1");

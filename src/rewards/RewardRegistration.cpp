@@ -24,10 +24,10 @@ namespace {
 template <class T>
 void addGetSpeed(const char* name, bool hasCarButton) {
     auto type = eng::types().add<T>(name);
-    type.field("rb", &T::rb);
+    type.field(REFLECTED(T, rb));
     // Only mode 1 offers the bonus vehicle from a level; mode 2's component has no such button.
-    if (hasCarButton) type.field("getcarbutton", &T::getcarbutton);
-    type.op("updatecar", &T::updatecar).op("GetSpeeds", &T::GetSpeeds).op("GetCar", &T::GetCar);
+    if (hasCarButton) type.field(REFLECTED(T, getcarbutton));
+    type.op(REFLECTED(T, updatecar)).op(REFLECTED(T, GetSpeeds)).op(REFLECTED(T, GetCar));
 }
 
 // A scene binds a panel's buttons to the canvas with the panel as argument; scenes pass plain
@@ -44,104 +44,104 @@ void clickFor(RewardCanvas& canvas, const std::string& panelName) {
 void registerRewardClasses() {
     eng::TypeRegistry& t = eng::types();
     t.add<unlockvehicle>("unlockvehicle")
-        .staticField("Instance", &unlockvehicle::Instance)
-        .field("left", &unlockvehicle::left)
-        .field("right", &unlockvehicle::right)
-        .field("unlockbutton", &unlockvehicle::unlockbutton)
-        .field("countdownText", &unlockvehicle::countdownText)
-        .field("getrewordpanel", &unlockvehicle::getrewordpanel)
+        .staticField(REFLECTED(unlockvehicle, Instance))
+        .field(REFLECTED(unlockvehicle, left))
+        .field(REFLECTED(unlockvehicle, right))
+        .field(REFLECTED(unlockvehicle, unlockbutton))
+        .field(REFLECTED(unlockvehicle, countdownText))
+        .field(REFLECTED(unlockvehicle, getrewordpanel))
         .property("countdownTime", [](const unlockvehicle& u) { return u.countdownSeconds(); })
         .property("isCountingDown", [](const unlockvehicle& u) { return u.countingDown(); })
-        .op("oppanel", &unlockvehicle::oppanel)
-        .op("canelreward", &unlockvehicle::canelreward)
-        .op("Showbutton", &unlockvehicle::Showbutton)
-        .op("UpdateCountdownText", &unlockvehicle::UpdateCountdownText)
-        .op("StopCountdown", &unlockvehicle::StopCountdown);
+        .op(REFLECTED(unlockvehicle, oppanel))
+        .op(REFLECTED(unlockvehicle, canelreward))
+        .op(REFLECTED(unlockvehicle, Showbutton))
+        .op(REFLECTED(unlockvehicle, UpdateCountdownText))
+        .op(REFLECTED(unlockvehicle, StopCountdown));
 
     t.add<RewardController>("RewardController")
-        .staticField("Instance", &RewardController::Instance)
-        .field("isPortrait", &RewardController::isPortrait)
-        .field("isShowAni", &RewardController::isShowAni)
-        .field("isDelayShows", &RewardController::isDelayShows)
-        .field("isReward", &RewardController::isReward)
-        .field("currentCanvas", &RewardController::currentCanvas)
-        .op("ChangeThePanelState", &RewardController::ChangeThePanelState);
+        .staticField(REFLECTED(RewardController, Instance))
+        .field(REFLECTED(RewardController, isPortrait))
+        .field(REFLECTED(RewardController, isShowAni))
+        .field(REFLECTED(RewardController, isDelayShows))
+        .field(REFLECTED(RewardController, isReward))
+        .field(REFLECTED(RewardController, currentCanvas))
+        .op(REFLECTED(RewardController, ChangeThePanelState));
     t.add<RewardCanvas>("RewardCanvas")
-        .field("rewardPanels", &RewardCanvas::rewardPanels)
-        .op("ShowThisRewardPanel", &RewardCanvas::ShowThisRewardPanel)
+        .field(REFLECTED(RewardCanvas, rewardPanels))
+        .op(REFLECTED(RewardCanvas, ShowThisRewardPanel))
         .op("OnCloseBtnClick", &clickFor<&RewardCanvas::OnCloseBtnClick>)
         .op("OnGetRewardBtnClick", &clickFor<&RewardCanvas::OnGetRewardBtnClick>)
         .op("OnDoubleRewardBtnClick", &clickFor<&RewardCanvas::OnDoubleRewardBtnClick>);
     t.add<RewardPanel>("RewardPanel")
-        .field("panelState", &RewardPanel::panelState)
-        .field("isChangeState", &RewardPanel::isChangeState)
-        .field("closeBtn", &RewardPanel::closeBtn)
-        .field("delayTime", &RewardPanel::delayTime)
-        .field("onReward", &RewardPanel::onReward)
-        .field("onDoubleReward", &RewardPanel::onDoubleReward);
+        .field(REFLECTED(RewardPanel, panelState))
+        .field(REFLECTED(RewardPanel, isChangeState))
+        .field(REFLECTED(RewardPanel, closeBtn))
+        .field(REFLECTED(RewardPanel, delayTime))
+        .field(REFLECTED(RewardPanel, onReward))
+        .field(REFLECTED(RewardPanel, onDoubleReward));
     t.add<RewardLock>("RewardLock")
-        .field("button", &RewardLock::button)
+        .field(REFLECTED(RewardLock, button))
         .property("lockKey", [](const RewardLock& l) { return l.lockKey(); })
-        .op("RewardTip", &RewardLock::RewardTip)
-        .op("unlocklevel", &RewardLock::unlocklevel);
+        .op(REFLECTED(RewardLock, RewardTip))
+        .op(REFLECTED(RewardLock, unlocklevel));
     t.add<LevelSelectBtn>("LevelSelectBtn")
-        .field("levelName", &LevelSelectBtn::levelName)
-        .field("lockImg", &LevelSelectBtn::lockImg)
-        .field("buttonNum", &LevelSelectBtn::buttonNum)
-        .op("LoadSelectScene", &LevelSelectBtn::LoadSelectScene);
+        .field(REFLECTED(LevelSelectBtn, levelName))
+        .field(REFLECTED(LevelSelectBtn, lockImg))
+        .field(REFLECTED(LevelSelectBtn, buttonNum))
+        .op(REFLECTED(LevelSelectBtn, LoadSelectScene));
     t.add<TrialRun>("TrialRun")
-        .field("trialNumber", &TrialRun::trialNumber)
-        .field("timeLimit", &TrialRun::timeLimit)
-        .field("extraSeconds", &TrialRun::extraSeconds)
-        .field("elapsed", &TrialRun::elapsed)
-        .field("running", &TrialRun::running)
-        .field("currentStop", &TrialRun::currentStop)
-        .field("stops", &TrialRun::stops)
-        .field("vehicle", &TrialRun::vehicle)
-        .field("arrowTarget", &TrialRun::arrowTarget)
-        .field("timerText", &TrialRun::timerText)
-        .field("stopsText", &TrialRun::stopsText)
-        .field("completePanel", &TrialRun::completePanel)
-        .field("resultTimeText", &TrialRun::resultTimeText)
-        .field("bestTimeText", &TrialRun::bestTimeText)
-        .field("newBestLabel", &TrialRun::newBestLabel)
-        .field("nextButton", &TrialRun::nextButton)
-        .field("failPanel", &TrialRun::failPanel)
-        .op("StopReached", &TrialRun::StopReached)
-        .op("Retry", &TrialRun::Retry)
-        .op("BackToTrials", &TrialRun::BackToTrials)
-        .op("NextTrial", &TrialRun::NextTrial)
-        .op("WatchForTime", &TrialRun::WatchForTime);
-    t.add<TrialStop>("TrialStop").field("trial", &TrialStop::trial).field("index", &TrialStop::index);
+        .field(REFLECTED(TrialRun, trialNumber))
+        .field(REFLECTED(TrialRun, timeLimit))
+        .field(REFLECTED(TrialRun, extraSeconds))
+        .field(REFLECTED(TrialRun, elapsed))
+        .field(REFLECTED(TrialRun, running))
+        .field(REFLECTED(TrialRun, currentStop))
+        .field(REFLECTED(TrialRun, stops))
+        .field(REFLECTED(TrialRun, vehicle))
+        .field(REFLECTED(TrialRun, arrowTarget))
+        .field(REFLECTED(TrialRun, timerText))
+        .field(REFLECTED(TrialRun, stopsText))
+        .field(REFLECTED(TrialRun, completePanel))
+        .field(REFLECTED(TrialRun, resultTimeText))
+        .field(REFLECTED(TrialRun, bestTimeText))
+        .field(REFLECTED(TrialRun, newBestLabel))
+        .field(REFLECTED(TrialRun, nextButton))
+        .field(REFLECTED(TrialRun, failPanel))
+        .op(REFLECTED(TrialRun, StopReached))
+        .op(REFLECTED(TrialRun, Retry))
+        .op(REFLECTED(TrialRun, BackToTrials))
+        .op(REFLECTED(TrialRun, NextTrial))
+        .op(REFLECTED(TrialRun, WatchForTime));
+    t.add<TrialStop>("TrialStop").field(REFLECTED(TrialStop, trial)).field(REFLECTED(TrialStop, index));
     t.add<TrialsScreen>("TrialsScreen")
-        .field("bestTimes", &TrialsScreen::bestTimes)
-        .field("bonusBestTime", &TrialsScreen::bonusBestTime);
+        .field(REFLECTED(TrialsScreen, bestTimes))
+        .field(REFLECTED(TrialsScreen, bonusBestTime));
     t.add<GameReward>("GameReward")
-        .field("btns", &GameReward::btns)
-        .field("time", &GameReward::time)
-        .field("isShow", &GameReward::isShow)
-        .field("RewardProps", &GameReward::RewardProps)
-        .op("BtnTimeCloss", &GameReward::BtnTimeCloss);
+        .field(REFLECTED(GameReward, btns))
+        .field(REFLECTED(GameReward, time))
+        .field(REFLECTED(GameReward, isShow))
+        .field(REFLECTED(GameReward, RewardProps))
+        .op(REFLECTED(GameReward, BtnTimeCloss));
 
     t.add<FreeGetReward>("FreeGetReward")
-        .staticField("Instance", &FreeGetReward::Instance)
-        .field("RewardPanel", &FreeGetReward::RewardPanel)
-        .field("FreeGetCoinPanel", &FreeGetReward::FreeGetCoinPanel)
-        .field("FreeGetCarPanel", &FreeGetReward::FreeGetCarPanel)
-        .op("FreeGetCoin", &FreeGetReward::FreeGetCoin)
-        .op("FreeGetCar", &FreeGetReward::FreeGetCar)
-        .op("OpenCoinPanel", &FreeGetReward::OpenCoinPanel)
-        .op("OpenCarPanel", &FreeGetReward::OpenCarPanel)
-        .op("ButtonOnGetCoin", &FreeGetReward::ButtonOnGetCoin)
-        .op("ButtonOnGetCar", &FreeGetReward::ButtonOnGetCar);
+        .staticField(REFLECTED(FreeGetReward, Instance))
+        .field(REFLECTED(FreeGetReward, RewardPanel))
+        .field(REFLECTED(FreeGetReward, FreeGetCoinPanel))
+        .field(REFLECTED(FreeGetReward, FreeGetCarPanel))
+        .op(REFLECTED(FreeGetReward, FreeGetCoin))
+        .op(REFLECTED(FreeGetReward, FreeGetCar))
+        .op(REFLECTED(FreeGetReward, OpenCoinPanel))
+        .op(REFLECTED(FreeGetReward, OpenCarPanel))
+        .op(REFLECTED(FreeGetReward, ButtonOnGetCoin))
+        .op(REFLECTED(FreeGetReward, ButtonOnGetCar));
 
     addGetSpeed<GetSpeed>("GetSpeed", GetSpeedMode1::offersBonusVehicle);
     addGetSpeed<GetSpeed2>("GetSpeed2", GetSpeedMode2::offersBonusVehicle);
 
     t.add<rewardspeed>("rewardspeed")
-        .field("rewardpanel", &rewardspeed::rewardpanel)
-        .field("rewardspeeditem", &rewardspeed::rewardspeeditem)
-        .field("countdownText", &rewardspeed::countdownText)
-        .op("getspeedreward", &rewardspeed::getspeedreward)
-        .op("canelspeedreward", &rewardspeed::canelspeedreward);
+        .field(REFLECTED(rewardspeed, rewardpanel))
+        .field(REFLECTED(rewardspeed, rewardspeeditem))
+        .field(REFLECTED(rewardspeed, countdownText))
+        .op(REFLECTED(rewardspeed, getspeedreward))
+        .op(REFLECTED(rewardspeed, canelspeedreward));
 }

@@ -54,135 +54,135 @@ void registerSharedClasses() {
     eng::TypeRegistry& t = eng::types();
 
     t.add<Constant>("Constant")
-        .staticField("instance", &Constant::instance)
-        .field("isTest", &Constant::isTest)
-        .field("nStatus", &Constant::nStatus)
-        .field("bAdProj", &Constant::bAdProj)
-        .field("bReward", &Constant::bReward)
-        .field("nPlan", &Constant::nPlan)
-        .field("sChannel", &Constant::sChannel)
-        .field("nAge", &Constant::nAge)
+        .staticField(REFLECTED(Constant, instance))
+        .field(REFLECTED(Constant, isTest))
+        .field(REFLECTED(Constant, nStatus))
+        .field(REFLECTED(Constant, bAdProj))
+        .field(REFLECTED(Constant, bReward))
+        .field(REFLECTED(Constant, nPlan))
+        .field(REFLECTED(Constant, sChannel))
+        .field(REFLECTED(Constant, nAge))
         // The reward event reads as a list of listeners: its length.
         .property("rewardEvent", &rewardListenerCount)
         .property("rewardListeners", &rewardListenerCount)
-        .op("getStatus", &Constant::getStatus)
-        .op("getAdProj", &Constant::getAdProj)
-        .op("getReward", &Constant::getReward)
-        .op("getChannel", &Constant::getChannel)
-        .op("getRuanZhu", &Constant::getRuanZhu)
-        .op("getAge", &Constant::getAge)
-        .op("getPlan", &Constant::getPlan)
-        .op("exit", &Constant::exit)
-        .op("moreGame", &Constant::moreGame)
-        .op("clickYS", &Constant::clickYS)
-        .op("clickKF", &Constant::clickKF)
-        .op("showTip", &Constant::showTip)
-        .op("wuchu", &Constant::wuchu)
+        .op(REFLECTED(Constant, getStatus))
+        .op(REFLECTED(Constant, getAdProj))
+        .op(REFLECTED(Constant, getReward))
+        .op(REFLECTED(Constant, getChannel))
+        .op(REFLECTED(Constant, getRuanZhu))
+        .op(REFLECTED(Constant, getAge))
+        .op(REFLECTED(Constant, getPlan))
+        .op(REFLECTED(Constant, exit))
+        .op(REFLECTED(Constant, moreGame))
+        .op(REFLECTED(Constant, clickYS))
+        .op(REFLECTED(Constant, clickKF))
+        .op(REFLECTED(Constant, showTip))
+        .op(REFLECTED(Constant, wuchu))
         .op("changeState", static_cast<void (Constant::*)(int)>(&Constant::changeState))
         .op("openVideo", &openVideoWithoutCallback)
-        .op("openNativeIcon", &Constant::openNativeIcon)
-        .op("closeNativeIcon", &Constant::closeNativeIcon)
-        .op("androidJni", &Constant::androidJni);
+        .op(REFLECTED(Constant, openNativeIcon))
+        .op(REFLECTED(Constant, closeNativeIcon))
+        .op(REFLECTED(Constant, androidJni));
 
-    t.add<RewardNode>("RewardNode").op("RewardSuccess", &RewardNode::RewardSuccess);
-    t.add<ChangeState>("ChangeState").op("ChangeState_", &ChangeState::ChangeState_);
+    t.add<RewardNode>("RewardNode").op(REFLECTED(RewardNode, RewardSuccess));
+    t.add<ChangeState>("ChangeState").op(REFLECTED(ChangeState, ChangeState_));
     t.add<ChangeState_Start>("ChangeState_Start");
-    t.add<Ads_Reward>("Ads_Reward").staticField("Instance", &Ads_Reward::Instance).op("OpenVideo", &Ads_Reward::OpenVideo);
+    t.add<Ads_Reward>("Ads_Reward").staticField(REFLECTED(Ads_Reward, Instance)).op(REFLECTED(Ads_Reward, OpenVideo));
 
     t.add<SaveNotice>("SaveNotice")
-        .field("notice", &SaveNotice::notice)
-        .field("noticeText", &SaveNotice::noticeText)
-        .field("shownSeconds", &SaveNotice::shownSeconds);
+        .field(REFLECTED(SaveNotice, notice))
+        .field(REFLECTED(SaveNotice, noticeText))
+        .field(REFLECTED(SaveNotice, shownSeconds));
 
-    t.add<SceneLoader>("SceneLoader").op("LoadScene", &SceneLoader::LoadScene);
+    t.add<SceneLoader>("SceneLoader").op(REFLECTED(SceneLoader, LoadScene));
 
     t.add<Health>("Health")
-        .field("health", &Health::health)
-        .field("NextScene", &Health::NextScene)
-        .staticOp("Initialize", &Health::Initialize)
-        .op("DownHealth", &Health::DownHealth);
+        .field(REFLECTED(Health, health))
+        .field(REFLECTED(Health, NextScene))
+        .staticOp(REFLECTED(Health, Initialize))
+        .op(REFLECTED(Health, DownHealth));
 
     t.add<LocalizationManager>("LocalizationManager")
         .staticProperty("language", &currentLanguage)
         .staticOp("setLang", &setLanguage)
         .staticOp("GetValue", &localizedValue);
-    t.add<LocalizationText>("LocalizationText").field("key", &LocalizationText::key);
+    t.add<LocalizationText>("LocalizationText").field(REFLECTED(LocalizationText, key));
     t.add<LocalizationImage>("LocalizationImage")
-        .field("zh", &LocalizationImage::zh)
-        .field("en", &LocalizationImage::en)
-        .field("key", &LocalizationImage::key);
+        .field(REFLECTED(LocalizationImage, zh))
+        .field(REFLECTED(LocalizationImage, en))
+        .field(REFLECTED(LocalizationImage, key));
     t.add<EventManager>("EventManager")
-        .staticField("Instance", &EventManager::Instance)
+        .staticField(REFLECTED(EventManager, Instance))
         .property("listeners", &hubListenerCount)
-        .op("TriggerEvent", &EventManager::TriggerEvent)
+        .op(REFLECTED(EventManager, TriggerEvent))
         .op("OnTipPopup", &tipWithoutAction);
     t.add<MyScript>("MyScript")
-        .field("mode", &MyScript::mode)
-        .field("button", &MyScript::button)
-        .field("text", &MyScript::text)
-        .op("OnMyEventTriggered", &MyScript::OnMyEventTriggered);
+        .field(REFLECTED(MyScript, mode))
+        .field(REFLECTED(MyScript, button))
+        .field(REFLECTED(MyScript, text))
+        .op(REFLECTED(MyScript, OnMyEventTriggered));
 
     t.add<ConsoleDisplay>("ConsoleDisplay")
-        .staticField("Instance", &ConsoleDisplay::Instance)
-        .field("consoleText", &ConsoleDisplay::consoleText)
-        .field("errorColor", &ConsoleDisplay::errorColor)
-        .field("normalColor", &ConsoleDisplay::normalColor)
-        .field("detailedColor", &ConsoleDisplay::detailedColor)
+        .staticField(REFLECTED(ConsoleDisplay, Instance))
+        .field(REFLECTED(ConsoleDisplay, consoleText))
+        .field(REFLECTED(ConsoleDisplay, errorColor))
+        .field(REFLECTED(ConsoleDisplay, normalColor))
+        .field(REFLECTED(ConsoleDisplay, detailedColor))
         // The entries read as a list: their number.
         .property("logMessages", [](const ConsoleDisplay& c) { return static_cast<int>(c.logMessages.size()); })
-        .field("consolePanel", &ConsoleDisplay::consolePanel)
-        .field("shownEntries", &ConsoleDisplay::shownEntries)
-        .op("HandleLog", &ConsoleDisplay::HandleLog)
-        .op("UpdateConsoleText", &ConsoleDisplay::UpdateConsoleText)
-        .op("ClearConsole", &ConsoleDisplay::ClearConsole)
-        .op("ToggleConsole", &ConsoleDisplay::ToggleConsole);
+        .field(REFLECTED(ConsoleDisplay, consolePanel))
+        .field(REFLECTED(ConsoleDisplay, shownEntries))
+        .op(REFLECTED(ConsoleDisplay, HandleLog))
+        .op(REFLECTED(ConsoleDisplay, UpdateConsoleText))
+        .op(REFLECTED(ConsoleDisplay, ClearConsole))
+        .op(REFLECTED(ConsoleDisplay, ToggleConsole));
 
     t.add<LoadingShow>("LoadingShow")
-        .field("objectToActivate", &LoadingShow::objectToActivate)
-        .field("progressBar", &LoadingShow::progressBar)
-        .field("imageToReplace", &LoadingShow::imageToReplace)
-        .field("randomSprites", &LoadingShow::randomSprites)
-        .field("nowLevel", &LoadingShow::nowLevel)
-        .op("ActivateAndHideWithProgress", &LoadingShow::ActivateAndHideWithProgress);
+        .field(REFLECTED(LoadingShow, objectToActivate))
+        .field(REFLECTED(LoadingShow, progressBar))
+        .field(REFLECTED(LoadingShow, imageToReplace))
+        .field(REFLECTED(LoadingShow, randomSprites))
+        .field(REFLECTED(LoadingShow, nowLevel))
+        .op(REFLECTED(LoadingShow, ActivateAndHideWithProgress));
     t.add<LoadingAnimation>("LoadingAnimation")
-        .field("loadingText", &LoadingAnimation::loadingText)
-        .field("animationSpeed", &LoadingAnimation::animationSpeed);
+        .field(REFLECTED(LoadingAnimation, loadingText))
+        .field(REFLECTED(LoadingAnimation, animationSpeed));
 
     t.add<ButtonMgr>("ButtonMgr")
-        .field("name", &ButtonMgr::name)
-        .field("btn", &ButtonMgr::btn)
-        .op("clickReward", &ButtonMgr::clickReward)
-        .op("changeLang", &ButtonMgr::changeLang);
+        .field(REFLECTED(ButtonMgr, name))
+        .field(REFLECTED(ButtonMgr, btn))
+        .op(REFLECTED(ButtonMgr, clickReward))
+        .op(REFLECTED(ButtonMgr, changeLang));
     t.add<MusicManager>("MusicManager")
-        .field("music_on", &MusicManager::music_on)
-        .field("music_off", &MusicManager::music_off)
-        .op("setMusic", &MusicManager::setMusic);
+        .field(REFLECTED(MusicManager, music_on))
+        .field(REFLECTED(MusicManager, music_off))
+        .op(REFLECTED(MusicManager, setMusic));
 
     t.add<ButtonScaleEff>("ButtonScaleEff")
-        .field("scaleStartValue", &ButtonScaleEff::scaleStartValue)
-        .field("scaleEndValue", &ButtonScaleEff::scaleEndValue)
-        .field("scaleCD", &ButtonScaleEff::scaleCD)
-        .field("animator", &ButtonScaleEff::animator)
-        .field("isAdd", &ButtonScaleEff::isAdd);
+        .field(REFLECTED(ButtonScaleEff, scaleStartValue))
+        .field(REFLECTED(ButtonScaleEff, scaleEndValue))
+        .field(REFLECTED(ButtonScaleEff, scaleCD))
+        .field(REFLECTED(ButtonScaleEff, animator))
+        .field(REFLECTED(ButtonScaleEff, isAdd));
     t.add<FontZh>("FontZh")
-        .field("Alibb", &FontZh::Alibb)
+        .field(REFLECTED(FontZh, Alibb))
         .property("text", [](const FontZh& f) { return static_cast<int>(f.text.size()); });
 
     t.add<DataStoreManage>("DataStoreManage")
-        .staticField("Instance", &DataStoreManage::Instance)
-        .op("SetStringData", &DataStoreManage::SetStringData)
-        .op("SetIntData", &DataStoreManage::SetIntData)
-        .op("SetFloatData", &DataStoreManage::SetFloatData)
-        .op("SetBoolData", &DataStoreManage::SetBoolData)
-        .op("GetStringData", &DataStoreManage::GetStringData)
-        .op("GetIntData", &DataStoreManage::GetIntData)
-        .op("GetFloatData", &DataStoreManage::GetFloatData)
-        .op("GetBoolData", &DataStoreManage::GetBoolData)
-        .op("GetStringData_Auto", &DataStoreManage::GetStringData_Auto)
-        .op("GetIntData_Auto", &DataStoreManage::GetIntData_Auto)
-        .op("GetFloatData_Auto", &DataStoreManage::GetFloatData_Auto)
-        .op("GetBoolData_Auto", &DataStoreManage::GetBoolData_Auto)
-        .op("DataGet_Type", &DataStoreManage::DataGet_Type)
-        .op("DataGet_Auto_Type", &DataStoreManage::DataGet_Auto_Type)
-        .op("DataDeleteAll", &DataStoreManage::DataDeleteAll);
+        .staticField(REFLECTED(DataStoreManage, Instance))
+        .op(REFLECTED(DataStoreManage, SetStringData))
+        .op(REFLECTED(DataStoreManage, SetIntData))
+        .op(REFLECTED(DataStoreManage, SetFloatData))
+        .op(REFLECTED(DataStoreManage, SetBoolData))
+        .op(REFLECTED(DataStoreManage, GetStringData))
+        .op(REFLECTED(DataStoreManage, GetIntData))
+        .op(REFLECTED(DataStoreManage, GetFloatData))
+        .op(REFLECTED(DataStoreManage, GetBoolData))
+        .op(REFLECTED(DataStoreManage, GetStringData_Auto))
+        .op(REFLECTED(DataStoreManage, GetIntData_Auto))
+        .op(REFLECTED(DataStoreManage, GetFloatData_Auto))
+        .op(REFLECTED(DataStoreManage, GetBoolData_Auto))
+        .op(REFLECTED(DataStoreManage, DataGet_Type))
+        .op(REFLECTED(DataStoreManage, DataGet_Auto_Type))
+        .op(REFLECTED(DataStoreManage, DataDeleteAll));
 }

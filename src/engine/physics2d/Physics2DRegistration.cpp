@@ -35,8 +35,8 @@ void registerPhysics2DClasses() {
         .within(-1e5, 1e5)
         .property("position", [](const RB& r) { return r.position(); })
         .property("rotation", [](const RB& r) { return r.rotation(); })
-        .op("addForce", &RB::addForce)
-        .op("addTorque", &RB::addTorque);
+        .op(REFLECTED(RB, addForce))
+        .op(REFLECTED(RB, addTorque));
 
     t.add<Collider2D>("Collider2D")
         .property("isTrigger", [](const Collider2D& c) { return c.isTrigger(); },

@@ -29,32 +29,32 @@ void registerPhysicsClasses() {
                   [](Rigidbody& r, bool v) { r.setFreezeRotation(v); })
         .property("velocity", [](const Rigidbody& r) { return r.velocity(); })
         .property("angularVelocity", [](const Rigidbody& r) { return r.angularVelocity(); })
-        .op("setVelocity", &Rigidbody::setVelocity)
-        .op("setAngularVelocity", &Rigidbody::setAngularVelocity)
-        .op("addForce", &Rigidbody::addForce)
-        .op("addTorque", &Rigidbody::addTorque)
-        .op("wakeUp", &Rigidbody::wakeUp);
+        .op(REFLECTED(Rigidbody, setVelocity))
+        .op(REFLECTED(Rigidbody, setAngularVelocity))
+        .op(REFLECTED(Rigidbody, addForce))
+        .op(REFLECTED(Rigidbody, addTorque))
+        .op(REFLECTED(Rigidbody, wakeUp));
 
     auto collider = t.add<Collider>("Collider").property(
         "isTrigger", [](const Collider& c) { return c.isTrigger(); }, [](Collider& c, bool v) { c.setTrigger(v); });
-    collider.reshapingField("friction", &Collider::friction).within(0, 100);
-    collider.reshapingField("bounciness", &Collider::bounciness).within(0, 1);
+    collider.reshapingField(REFLECTED(Collider, friction)).within(0, 100);
+    collider.reshapingField(REFLECTED(Collider, bounciness)).within(0, 1);
     auto box = t.add<BoxCollider>("BoxCollider").inherits<Collider>();
-    box.reshapingField("center", &BoxCollider::center).within(-1e5, 1e5);
-    box.reshapingField("size", &BoxCollider::size).within(0, 1e5);
+    box.reshapingField(REFLECTED(BoxCollider, center)).within(-1e5, 1e5);
+    box.reshapingField(REFLECTED(BoxCollider, size)).within(0, 1e5);
     auto sphere = t.add<SphereCollider>("SphereCollider").inherits<Collider>();
-    sphere.reshapingField("center", &SphereCollider::center).within(-1e5, 1e5);
-    sphere.reshapingField("radius", &SphereCollider::radius).within(0, 1e5);
+    sphere.reshapingField(REFLECTED(SphereCollider, center)).within(-1e5, 1e5);
+    sphere.reshapingField(REFLECTED(SphereCollider, radius)).within(0, 1e5);
     auto capsule = t.add<CapsuleCollider>("CapsuleCollider").inherits<Collider>();
-    capsule.reshapingField("center", &CapsuleCollider::center).within(-1e5, 1e5);
-    capsule.reshapingField("radius", &CapsuleCollider::radius).within(0, 1e5);
-    capsule.reshapingField("height", &CapsuleCollider::height).within(0, 1e5);
-    capsule.reshapingField("direction", &CapsuleCollider::direction).within(0, 2);
+    capsule.reshapingField(REFLECTED(CapsuleCollider, center)).within(-1e5, 1e5);
+    capsule.reshapingField(REFLECTED(CapsuleCollider, radius)).within(0, 1e5);
+    capsule.reshapingField(REFLECTED(CapsuleCollider, height)).within(0, 1e5);
+    capsule.reshapingField(REFLECTED(CapsuleCollider, direction)).within(0, 2);
     auto terrain = t.add<TerrainCollider>("TerrainCollider").inherits<Collider>();
-    terrain.reshapingField("columns", &TerrainCollider::columns).within(0, 4097);
-    terrain.reshapingField("rows", &TerrainCollider::rows).within(0, 4097);
-    terrain.reshapingField("cellSize", &TerrainCollider::cellSize).within(0, 1e4);
-    terrain.reshapingField("heights", &TerrainCollider::heights).within(-1e5, 1e5);
+    terrain.reshapingField(REFLECTED(TerrainCollider, columns)).within(0, 4097);
+    terrain.reshapingField(REFLECTED(TerrainCollider, rows)).within(0, 4097);
+    terrain.reshapingField(REFLECTED(TerrainCollider, cellSize)).within(0, 1e4);
+    terrain.reshapingField(REFLECTED(TerrainCollider, heights)).within(-1e5, 1e5);
 }
 
 }  // namespace eng

@@ -24,47 +24,47 @@ void registerEngineClasses() {
     done = true;
     TypeRegistry& t = types();
     t.add<RectTransform>("RectTransform")
-        .field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
+        .field(REFLECTED(RectTransform, anchorMin))
+        .field(REFLECTED(RectTransform, anchorMax))
+        .field(REFLECTED(RectTransform, pivot))
+        .field(REFLECTED(RectTransform, anchoredPosition))
+        .field(REFLECTED(RectTransform, sizeDelta));
     t.add<Canvas>("Canvas")
-        .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder);
+        .field(REFLECTED(Canvas, referenceResolution))
+        .field(REFLECTED(Canvas, matchWidthOrHeight))
+        .field(REFLECTED(Canvas, sortingOrder));
     t.add<Text>("Text")
-        .field("text", &Text::text)
-        .field("color", &Text::color)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment)
-        .field("richText", &Text::richText)
-        .field("worldSpace", &Text::worldSpace)
-        .field("font", &Text::font);
+        .field(REFLECTED(Text, text))
+        .field(REFLECTED(Text, color))
+        .field(REFLECTED(Text, fontSize))
+        .field(REFLECTED(Text, alignment))
+        .field(REFLECTED(Text, richText))
+        .field(REFLECTED(Text, worldSpace))
+        .field(REFLECTED(Text, font));
     t.add<Image>("Image")
-        .field("sprite", &Image::sprite)
-        .field("overrideSprite", &Image::overrideSprite)
-        .field("color", &Image::color)
-        .field("cornerRadius", &Image::cornerRadius)
-        .field("raycastTarget", &Image::raycastTarget);
+        .field(REFLECTED(Image, sprite))
+        .field(REFLECTED(Image, overrideSprite))
+        .field(REFLECTED(Image, color))
+        .field(REFLECTED(Image, cornerRadius))
+        .field(REFLECTED(Image, raycastTarget));
     t.add<Button>("Button")
-        .field("interactable", &Button::interactable)
-        .field("onClick", &Button::onClick)
-        .field("onPress", &Button::onPress)
-        .field("onRelease", &Button::onRelease)
-        .field("normalColor", &Button::normalColor)
-        .field("pressedColor", &Button::pressedColor)
-        .field("disabledColor", &Button::disabledColor)
-        .op("click", &Button::click);
+        .field(REFLECTED(Button, interactable))
+        .field(REFLECTED(Button, onClick))
+        .field(REFLECTED(Button, onPress))
+        .field(REFLECTED(Button, onRelease))
+        .field(REFLECTED(Button, normalColor))
+        .field(REFLECTED(Button, pressedColor))
+        .field(REFLECTED(Button, disabledColor))
+        .op(REFLECTED(Button, click));
     t.add<Slider>("Slider")
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("value", &Slider::value)
-        .field("interactable", &Slider::interactable)
-        .op("setValue", &Slider::setValue);
-    t.add<VerticalStack>("VerticalStack").field("top", &VerticalStack::top).field("spacing", &VerticalStack::spacing);
+        .field(REFLECTED(Slider, minValue))
+        .field(REFLECTED(Slider, maxValue))
+        .field(REFLECTED(Slider, value))
+        .field(REFLECTED(Slider, interactable))
+        .op(REFLECTED(Slider, setValue));
+    t.add<VerticalStack>("VerticalStack").field(REFLECTED(VerticalStack, top)).field(REFLECTED(VerticalStack, spacing));
     t.add<Animator>("Animator")
-        .field("updateMode", &Animator::updateMode)
+        .field(REFLECTED(Animator, updateMode))
         .property(
             "runtimeAnimatorController",
             [](const Animator& a) { return a.controller() ? a.controller()->path : std::string(); },
@@ -74,16 +74,16 @@ void registerEngineClasses() {
             })
         .property("currentState", [](const Animator& a) { return a.currentState(); })
         .property("enabled", [](const Animator& a) { return a.enabled(); })
-        .op("setBool", &Animator::setBool)
-        .op("getBool", &Animator::getBool);
+        .op(REFLECTED(Animator, setBool))
+        .op(REFLECTED(Animator, getBool));
     t.add<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .op("play", &AudioSource::play)
-        .op("stop", &AudioSource::stop)
-        .op("isPlaying", &AudioSource::isPlaying);
+        .field(REFLECTED(AudioSource, clip))
+        .field(REFLECTED(AudioSource, volume))
+        .field(REFLECTED(AudioSource, loop))
+        .field(REFLECTED(AudioSource, playOnAwake))
+        .op(REFLECTED(AudioSource, play))
+        .op(REFLECTED(AudioSource, stop))
+        .op(REFLECTED(AudioSource, isPlaying));
     registerPhysicsClasses();
     registerPhysics2DClasses();
     registerVehicleClasses();

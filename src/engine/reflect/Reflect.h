@@ -3,9 +3,13 @@
 // fields and wire buttons through it; the scenario runner and `dump` read it.
 //
 //     types().add<Constant>("Constant")
-//         .field("isTest", &Constant::isTest)
-//         .staticField("instance", &Constant::instance)
-//         .op("changeState", &Constant::changeState);
+//         .field(REFLECTED(Constant, isTest))
+//         .staticField(REFLECTED(Constant, instance))
+//         .op(REFLECTED(Constant, openVideo));
+//
+// REFLECTED names a member once: it is registered under its own spelling, so a registered name
+// cannot drift from the member's. A name spelled out is one the scenes know by another name, or
+// an overload picked by a cast.
 
 #include <functional>
 #include <memory>
@@ -18,6 +22,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/ValueCodec.h"
+
+// The arguments of a registration of `Class::member` under the member's own name.
+#define REFLECTED(Class, member) #member, &Class::member
 
 namespace eng {
 
