@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/HostLink.h"
@@ -34,8 +36,8 @@ std::vector<std::string> linesOfKind(const eng::Log& log, eng::LogKind kind) {
 class LangFileEngine {
 public:
     explicit LangFileEngine(const std::string* langText) {
-        root_ = fs::temp_directory_path() / ("trailblade-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + std::to_string(counter_++));
+        // One folder per process and engine: ctest runs the tests side by side.
+        root_ = fs::temp_directory_path() / ("trailblade-lang-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_ / "My");
         if (langText) std::ofstream(root_ / "My" / "lang.txt", std::ios::binary) << *langText;
         eng::EngineOptions options;

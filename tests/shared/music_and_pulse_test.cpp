@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
@@ -131,7 +134,7 @@ TEST_F(PulseTest, AMissingAnimationComponentOrControllerIsLoggedAndNeverFatal) {
     EXPECT_TRUE(bare.gameObject().activeSelf());
 
     // An asset folder without the controller: the button still pulses by code.
-    const auto root = std::filesystem::temp_directory_path() / "trailblade-no-controller";
+    const auto root = std::filesystem::temp_directory_path() / ("trailblade-no-controller-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     {
         eng::EngineOptions options;
