@@ -40,8 +40,9 @@ bool SpriteAnimator::holds(const SpriteAnimState& s) const {
 
 void SpriteAnimator::update() {
     SpriteAnimState* next = nullptr;
-    for (SpriteAnimState* s : gameObject().getComponents<SpriteAnimState>())
-        if (s->enabled() && holds(*s)) {
+    // Every frame: walks the components rather than gathering them into a list.
+    for (const auto& c : gameObject().components())
+        if (auto* s = dynamic_cast<SpriteAnimState*>(c.get()); s && s->alive() && s->enabled() && holds(*s)) {
             next = s;
             break;
         }
