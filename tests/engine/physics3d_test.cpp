@@ -67,6 +67,18 @@ int count(const Lines& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+// Contacts reach only the behaviours that declare a contact hook; the check sees through
+// classes in between.
+struct UpdatesOnly : eng::Behaviour {
+    void update() override {}
+};
+struct HearsThroughItsBase : ContactLog {
+    using ContactLog::ContactLog;
+};
+static_assert(eng::declares3DContacts<ContactLog>() && eng::declares3DContacts<HearsThroughItsBase>());
+static_assert(!eng::declares3DContacts<UpdatesOnly>() && !eng::declares3DContacts<eng::Rigidbody>() &&
+              !eng::declares3DContacts<eng::BoxCollider>());
+
 }  // namespace
 
 class PhysicsTest : public EngineFixture {

@@ -48,10 +48,12 @@ public:
     // Enabled, awake and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
-    // Whether the class declares any of the 2D contact hooks; 2D physics reports to no other.
+    // Whether the class declares any of the 2D (3D) contact hooks; that physics reports to no other.
     bool takes2DContacts() const { return takes2DContacts_; }
+    bool takes3DContacts() const { return takes3DContacts_; }
     // Rank among all behaviours ever attached: the order of the frame's hooks.
     unsigned long creationOrder() const { return creationOrder_; }
+
 
     // Runs the sequence at once up to its first wait; it ends with this object's activity.
     void startSequence(Sequence sequence);
@@ -68,6 +70,7 @@ private:
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
     bool takes2DContacts_ = true;
+    bool takes3DContacts_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;
@@ -88,24 +91,37 @@ constexpr bool declaresFixedUpdate() {
     else return true;
 }
 
-// True when T, or a class between it and Behaviour, declares one of the 2D contact hooks (a
-// hook declared private counts as declared, as above).
+// True when T, or a class between it and Behaviour, declares one of the 2D (3D) contact hooks
+// (a hook declared private counts as declared, as above).
+#define ENG_DECLARES(hook, type) \
+    if constexpr (requires { &T::hook; }) any = any || !std::is_same_v<decltype(&T::hook), type>; \
+    else any = true;
 template <class T>
 constexpr bool declares2DContacts() {
     using TriggerHook = void (Behaviour::*)(Collider2D&);
     using CollisionHook = void (Behaviour::*)(const Collision2D&);
     bool any = false;
-#define ENG_DECLARES(hook, type) \
-    if constexpr (requires { &T::hook; }) any = any || !std::is_same_v<decltype(&T::hook), type>; \
-    else any = true;
     ENG_DECLARES(onTriggerEnter2D, TriggerHook)
     ENG_DECLARES(onTriggerStay2D, TriggerHook)
     ENG_DECLARES(onTriggerExit2D, TriggerHook)
     ENG_DECLARES(onCollisionEnter2D, CollisionHook)
     ENG_DECLARES(onCollisionStay2D, CollisionHook)
     ENG_DECLARES(onCollisionExit2D, CollisionHook)
-#undef ENG_DECLARES
     return any;
 }
+template <class T>
+constexpr bool declares3DContacts() {
+    using TriggerHook = void (Behaviour::*)(Collider&);
+    using CollisionHook = void (Behaviour::*)(const Collision&);
+    bool any = false;
+    ENG_DECLARES(onTriggerEnter, TriggerHook)
+    ENG_DECLARES(onTriggerStay, TriggerHook)
+    ENG_DECLARES(onTriggerExit, TriggerHook)
+    ENG_DECLARES(onCollisionEnter, CollisionHook)
+    ENG_DECLARES(onCollisionStay, CollisionHook)
+    ENG_DECLARES(onCollisionExit, CollisionHook)
+    return any;
+}
+#undef ENG_DECLARES
 
 }  // namespace eng

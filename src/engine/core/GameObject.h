@@ -51,6 +51,7 @@ public:
             b.hasUpdate_ = declaresUpdate<T>();
             b.hasFixedUpdate_ = declaresFixedUpdate<T>();
             b.takes2DContacts_ = declares2DContacts<T>();
+            b.takes3DContacts_ = declares3DContacts<T>();
         }
         T& ref = *c;
         attach(std::move(c));

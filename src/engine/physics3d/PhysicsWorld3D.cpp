@@ -88,7 +88,7 @@ void deliverTo(World& world, GameObject& target, const HookCall& base) {
     const std::size_t n = target.components().size();
     for (std::size_t i = 0; i < n; ++i) {
         auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->takes3DContacts() || !b->isActiveAndEnabled()) continue;
         HookCall call = base;
         call.behaviour = b;
         const HookCall* p = &call;
