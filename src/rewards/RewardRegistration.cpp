@@ -95,6 +95,7 @@ void registerRewardClasses() {
         .field(REFLECTED(TrialRun, extraSeconds))
         .field(REFLECTED(TrialRun, elapsed))
         .field(REFLECTED(TrialRun, running))
+        .field(REFLECTED(TrialRun, clockStarted))
         .field(REFLECTED(TrialRun, currentStop))
         .field(REFLECTED(TrialRun, stops))
         .field(REFLECTED(TrialRun, vehicle))

@@ -12,6 +12,7 @@
 #include "rewards/RewardPanel.h"
 #include "rewards/TrialTimes.h"
 #include "shared/Constant.h"
+#include "shared/LoadingShow.h"
 #include "shared/PrefKeys.h"
 
 namespace {
@@ -43,12 +44,23 @@ void TrialRun::start() {
     currentStop = 0;
     elapsed = 0;
     running = true;
-    if (vehicle) vehicle->controlEnabled = true;
     showCurrentStop();
+}
+
+bool TrialRun::screenCovered() const {
+    for (const LoadingShow* l : eng::world().findObjectsOfType<LoadingShow>())
+        if (l->objectToActivate && l->objectToActivate->activeInHierarchy()) return true;
+    return false;
 }
 
 void TrialRun::update() {
     if (!running) return;
+    if (!clockStarted) {
+        // The player can neither see the course nor drive while the loading panel covers it.
+        if (screenCovered()) return;
+        clockStarted = true;
+        if (vehicle) vehicle->controlEnabled = true;
+    }
     elapsed += eng::time().deltaTime();
     setText(timerText, TrialTimes::format(std::max(timeLimit - elapsed, 0.0f)).substr(0, 5));
     if (elapsed >= timeLimit) fail();

@@ -1,5 +1,6 @@
 #pragma once
-// One time trial: a route of stops to reach in order against the clock. Finishing keeps the
+// One time trial: a route of stops to reach in order against the clock, which starts (and the
+// vehicle answers) once the loading panel no longer covers the course. Finishing keeps the
 // best time and, when the next trial is still locked, offers it for a rewarded video through
 // the reward panel "NextTrialPanel" (a double reward opens the next two). Running out of time
 // fails the trial. A video can add `extraSeconds` to the clock; the offer then rests for 30
@@ -27,6 +28,7 @@ public:
     float extraSeconds = 15;
     float elapsed = 0;
     bool running = false;
+    bool clockStarted = false;
     int currentStop = 0;
     std::vector<eng::Ref<eng::GameObject>> stops;
     eng::Ref<eng::VehicleController> vehicle;
@@ -53,6 +55,7 @@ public:
     bool nextTrialOpen() const;
 
 private:
+    bool screenCovered() const;
     void showCurrentStop();
     void finish();
     void fail();
