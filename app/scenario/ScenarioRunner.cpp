@@ -441,6 +441,8 @@ private:
                             eng::toString(status.fault) + " (" + status.reason + ")");
     }
 
+    // Long by nature: one short case per kind of expectation the scenario format has, side by
+    // side so that their reports read alike.
     void expect(const Command& c) {
         eng::Engine& e = *engine_;
         eng::World& w = e.world();

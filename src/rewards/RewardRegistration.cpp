@@ -41,6 +41,8 @@ void clickFor(RewardCanvas& canvas, const std::string& panelName) {
 }
 }  // namespace
 
+// Long by nature: one registration per class of the folder, read top to bottom; split, it
+// would only be scattered.
 void registerRewardClasses() {
     eng::TypeRegistry& t = eng::types();
     t.add<unlockvehicle>("unlockvehicle")

@@ -85,178 +85,220 @@ float JeepLevelLayout::heightAt(float x, float z) const {
     return groundCenter.y + top * (1 - fz) + bottom * fz;
 }
 
+namespace {
+
+// The random draws of a layout come in this order, so that a level stays the same: the route,
+// the hills, the bumps, the rocks and gates, the ponds.
+struct Making {
+    JeepLevelLayout& out;
+    Rng rng;
+    int level;
+    float lv;    // the level as a number to scale by
+    bool heavy;  // mode 2: longer, hillier, more crowded
+    std::vector<Vec3> corners;  // the spawn point, then every stop
+    float minX = 0, minZ = 0;   // the ground grid's first point
+
+    float xOf(int c) const { return minX + kCell * static_cast<float>(c); }
+    float zOf(int r) const { return minZ + kCell * static_cast<float>(r); }
+    float& height(int c, int r) { return out.heights[static_cast<std::size_t>(r) * out.columns + c]; }
+};
+
+// The route: a zigzag of straight stretches that grow longer and turn harder.
+void layRoute(Making& m, int stopCount) {
+    JeepLevelLayout& out = m.out;
+    float yaw = m.rng.uniform(-30, 30);
+    out.spawnYaw = yaw;
+    out.spawnPosition = Vec3{0, 0, 0};
+    Vec3 at = out.spawnPosition;
+    float turnSign = m.rng.chance(0.5f) ? 1.0f : -1.0f;
+    m.corners = {at};
+    for (int i = 0; i < stopCount; ++i) {
+        if (i > 0) {
+            yaw += turnSign * std::min(70.0f, 25.0f + 4.0f * m.lv + m.rng.uniform(-8, 8));
+            turnSign = -turnSign;
+        }
+        const float length = 45.0f + 5.0f * m.lv + (m.heavy ? 10.0f : 0.0f) + m.rng.uniform(-6, 6);
+        at += headingOf(yaw) * length;
+        out.routeLength += length;
+        out.stops.push_back(at);
+        m.corners.push_back(at);
+    }
+}
+
+// The ground: the route's bounding box with a margin.
+void sizeGround(Making& m) {
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    for (const Vec3& c : m.corners) {
+        minX = std::min(minX, c.x); maxX = std::max(maxX, c.x);
+        minZ = std::min(minZ, c.z); maxZ = std::max(maxZ, c.z);
+    }
+    minX -= kMargin; maxX += kMargin; minZ -= kMargin; maxZ += kMargin;
+    m.out.columns = static_cast<int>(std::ceil((maxX - minX) / kCell)) + 1;
+    m.out.rows = static_cast<int>(std::ceil((maxZ - minZ) / kCell)) + 1;
+    m.out.groundCenter = Vec3{(minX + maxX) * 0.5f, 0, (minZ + maxZ) * 0.5f};
+    m.minX = minX;
+    m.minZ = minZ;
+}
+
+// Hills: slopes that steepen with the level, flattened around the spawn point so that the
+// vehicle starts level.
+void raiseHills(Making& m, float hillHeight, float hillScaleX, float hillScaleZ, float phaseX, float phaseZ) {
+    JeepLevelLayout& out = m.out;
+    out.heights.resize(static_cast<std::size_t>(out.columns) * out.rows);
+    // The hills' waves along x and along z, once per column and once per row.
+    std::vector<float> waveX(static_cast<std::size_t>(out.columns)), waveZ(static_cast<std::size_t>(out.rows));
+    for (int c = 0; c < out.columns; ++c) waveX[static_cast<std::size_t>(c)] = std::sin(m.xOf(c) / hillScaleX + phaseX);
+    for (int r = 0; r < out.rows; ++r) waveZ[static_cast<std::size_t>(r)] = std::cos(m.zOf(r) / hillScaleZ + phaseZ);
+    for (int r = 0; r < out.rows; ++r) {
+        for (int c = 0; c < out.columns; ++c) {
+            const float x = m.xOf(c), z = m.zOf(r);
+            float h = hillHeight * waveX[static_cast<std::size_t>(c)] * waveZ[static_cast<std::size_t>(r)];
+            // The flattening ends 24 m from the spawn point.
+            if (std::abs(x - out.spawnPosition.x) <= 24 && std::abs(z - out.spawnPosition.z) <= 24)
+                h *= smoothstep(6.0f, 24.0f, flatDistance(Vec3{x, 0, z}, out.spawnPosition));
+            m.height(c, r) = h;
+        }
+    }
+}
+
+// Bumps across the way, more and higher with the level.
+std::vector<Ridge> placeRidges(Making& m) {
+    std::vector<Ridge> ridges;
+    for (std::size_t s = 0; s + 1 < m.corners.size(); ++s) {
+        const Vec3 a = m.corners[s], b = m.corners[s + 1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const int count = 1 + m.level / 2;
+        for (int k = 0; k < count; ++k) {
+            const float t = m.rng.uniform(0.25f, 0.85f);
+            ridges.push_back({lerp(a, b, t), along, 0.25f + 0.035f * m.lv + m.rng.uniform(-0.05f, 0.05f)});
+        }
+    }
+    return ridges;
+}
+
+// A bump over the grid points it reaches; every point adds up the bumps over it.
+void addRidge(Making& m, const Ridge& ridge) {
+    const float reachAlong = 4 * kRidgeSigma, reachAcross = kRidgeHalfSpan + kRidgeFlankReach;
+    const float reachX = reachAlong * std::abs(ridge.along.x) + reachAcross * std::abs(ridge.along.z) + kCell;
+    const float reachZ = reachAlong * std::abs(ridge.along.z) + reachAcross * std::abs(ridge.along.x) + kCell;
+    auto cell = [](float v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); };
+    const int c0 = cell((ridge.center.x - reachX - m.minX) / kCell, m.out.columns);
+    const int c1 = cell((ridge.center.x + reachX - m.minX) / kCell + 1, m.out.columns);
+    const int r0 = cell((ridge.center.z - reachZ - m.minZ) / kCell, m.out.rows);
+    const int r1 = cell((ridge.center.z + reachZ - m.minZ) / kCell + 1, m.out.rows);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const Vec3 d{m.xOf(c) - ridge.center.x, 0, m.zOf(r) - ridge.center.z};
+            const float along = d.x * ridge.along.x + d.z * ridge.along.z;
+            const float across = std::abs(d.x * ridge.along.z - d.z * ridge.along.x);
+            if (std::abs(along) > 4 * kRidgeSigma) continue;
+            const float side = std::max(0.0f, across - kRidgeHalfSpan);
+            // Beyond this the bump's flank is below the smallest float: it adds nothing.
+            if (side > kRidgeFlankReach) continue;
+            m.height(c, r) += ridge.height * std::exp(-along * along / (2 * kRidgeSigma * kRidgeSigma)) *
+                              std::exp(-side * side / 8.0f);
+        }
+    }
+}
+
+// Whether something of `radius` at `p` keeps off the straight way between two stops (a gate
+// may stand across its own stretch) and off every stop.
+bool clearOfRoute(const Making& m, Vec3 p, float radius, std::size_t ownSegment, bool gate) {
+    for (std::size_t s = 0; s + 1 < m.corners.size(); ++s) {
+        if (gate && s == ownSegment) continue;
+        if (distanceToSegment(p, m.corners[s], m.corners[s + 1]) < kClearance + radius) return false;
+    }
+    for (const Vec3& c : m.corners)
+        if (flatDistance(p, c) < kStopClearance + radius) return false;
+    return true;
+}
+
+// Rocks along the way, and from level 2 on gates to thread on every other stretch.
+void placeObstacles(Making& m) {
+    JeepLevelLayout& out = m.out;
+    auto place = [&](Vec3 p, Vec3 size, float obstacleYaw) {
+        p.y = out.heightAt(p.x, p.z) + size.y * 0.5f - 0.3f;
+        out.obstacles.push_back({p, size, obstacleYaw});
+    };
+    for (std::size_t s = 0; s + 1 < m.corners.size(); ++s) {
+        const Vec3 a = m.corners[s], b = m.corners[s + 1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const Vec3 across{along.z, 0, -along.x};
+        const float segmentYaw = std::atan2(along.x, along.z) * eng::kRadToDeg;
+        const int rocks = 2 + m.level / 2 + (m.heavy ? 1 : 0);
+        for (int k = 0; k < rocks; ++k) {
+            const float t = m.rng.uniform(0.15f, 0.9f);
+            const float side = (k % 2 == 0 ? 1.0f : -1.0f) * m.rng.uniform(7.5f, 11.0f);
+            const Vec3 size{m.rng.uniform(1.8f, 3.2f), m.rng.uniform(1.2f, 2.4f), m.rng.uniform(1.8f, 3.2f)};
+            const Vec3 p = lerp(a, b, t) + across * side;
+            if (clearOfRoute(m, p, 0.5f * std::max(size.x, size.z), s, false)) place(p, size, m.rng.uniform(0, 90));
+        }
+        if (m.level >= 2 && s % 2 == 1) {
+            const float halfGap = 6.0f - 0.1f * m.lv;
+            const float t = m.rng.uniform(0.5f, 0.75f);
+            const Vec3 middle = lerp(a, b, t);
+            for (float side : {1.0f, -1.0f}) {
+                const Vec3 p = middle + across * (side * (halfGap + 1.5f));
+                const Vec3 size{3.0f, 1.6f, 1.2f};
+                if (clearOfRoute(m, p, 0.0f, s, true)) place(p, size, segmentYaw);
+            }
+        }
+    }
+}
+
+// Water from level 2 on: a pond beside every other stretch, for the corner cutters.
+void placePonds(Making& m) {
+    if (m.level < 2) return;
+    for (std::size_t s = 0; s + 1 < m.corners.size(); s += 2) {
+        const Vec3 a = m.corners[s], b = m.corners[s + 1];
+        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+        const Vec3 across{along.z, 0, -along.x};
+        const float side = m.rng.chance(0.5f) ? 1.0f : -1.0f;
+        const Vec3 size{10.0f, 2.0f, 10.0f};
+        Vec3 p = lerp(a, b, m.rng.uniform(0.35f, 0.65f)) + across * (side * 17.0f);
+        if (!clearOfRoute(m, p, 7.5f, s, false)) continue;
+        p.y = m.out.heightAt(p.x, p.z) - 0.8f;
+        m.out.ponds.push_back({p, size, std::atan2(along.x, along.z) * eng::kRadToDeg});
+    }
+}
+
+// The speed pickup halfway along the first stretch, a little off the way on the side away from
+// the first turn; rocks keep further out, so it never sits inside one.
+void placeSpeedPickup(Making& m) {
+    const Vec3 a = m.corners[0], b = m.corners[1];
+    const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
+    const Vec3 across{along.z, 0, -along.x};
+    const float awayFromTurn = m.corners.size() > 2 && eng::dot(m.corners[2] - b, across) > 0 ? -1.0f : 1.0f;
+    Vec3 p = lerp(a, b, 0.5f) + across * (awayFromTurn * kPickupOffset);
+    p.y = m.out.heightAt(p.x, p.z);
+    m.out.speedPickup = p;
+}
+
+}  // namespace
+
 JeepLevelLayout makeJeepLevelLayout(int mode, int level) {
     JeepLevelLayout out;
     out.mode = mode;
     out.level = level;
     out.cellSize = kCell;
-    Rng rng(0x7A11B1ADEull * static_cast<std::uint64_t>(mode) + 7919ull * static_cast<std::uint64_t>(level + 1));
-    const float lv = static_cast<float>(level);
-    const bool heavy = mode == 2;
-
-    // The route: a zigzag of straight stretches that grow longer and turn harder.
+    Making m{out, Rng(0x7A11B1ADEull * static_cast<std::uint64_t>(mode) + 7919ull * static_cast<std::uint64_t>(level + 1)),
+             level, static_cast<float>(level), mode == 2, {}};
     const int stopCount = 3 + (level * 5 + 4) / 9;
-    float yaw = rng.uniform(-30, 30);
-    out.spawnYaw = yaw;
-    out.spawnPosition = Vec3{0, 0, 0};
-    Vec3 at = out.spawnPosition;
-    float turnSign = rng.chance(0.5f) ? 1.0f : -1.0f;
-    std::vector<Vec3> corners{at};
-    for (int i = 0; i < stopCount; ++i) {
-        if (i > 0) {
-            yaw += turnSign * std::min(70.0f, 25.0f + 4.0f * lv + rng.uniform(-8, 8));
-            turnSign = -turnSign;
-        }
-        const float length = 45.0f + 5.0f * lv + (heavy ? 10.0f : 0.0f) + rng.uniform(-6, 6);
-        at += headingOf(yaw) * length;
-        out.routeLength += length;
-        out.stops.push_back(at);
-        corners.push_back(at);
-    }
-
-    // The ground: the route's bounding box with a margin.
-    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-    for (const Vec3& c : corners) {
-        minX = std::min(minX, c.x); maxX = std::max(maxX, c.x);
-        minZ = std::min(minZ, c.z); maxZ = std::max(maxZ, c.z);
-    }
-    minX -= kMargin; maxX += kMargin; minZ -= kMargin; maxZ += kMargin;
-    out.columns = static_cast<int>(std::ceil((maxX - minX) / kCell)) + 1;
-    out.rows = static_cast<int>(std::ceil((maxZ - minZ) / kCell)) + 1;
-    out.groundCenter = Vec3{(minX + maxX) * 0.5f, 0, (minZ + maxZ) * 0.5f};
-
-    // Hills: slopes that steepen with the level, flattened around the spawn point so that
-    // the vehicle starts level.
-    const float hillHeight = 1.5f + 0.25f * lv + (heavy ? 0.5f : 0.0f);
-    const float hillScaleX = 22.0f + rng.uniform(-3, 3), hillScaleZ = 22.0f + rng.uniform(-3, 3);
-    const float phaseX = rng.uniform(0, 6.28f), phaseZ = rng.uniform(0, 6.28f);
-    // Bumps across the way, more and higher with the level.
-    std::vector<Ridge> ridges;
-    for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
-        const Vec3 a = corners[s], b = corners[s + 1];
-        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
-        const int count = 1 + level / 2;
-        for (int k = 0; k < count; ++k) {
-            const float t = rng.uniform(0.25f, 0.85f);
-            ridges.push_back({lerp(a, b, t), along, 0.25f + 0.035f * lv + rng.uniform(-0.05f, 0.05f)});
-        }
-    }
-    out.heights.resize(static_cast<std::size_t>(out.columns) * out.rows);
-    // The hills' waves along x and along z, once per column and once per row.
-    std::vector<float> waveX(static_cast<std::size_t>(out.columns)), waveZ(static_cast<std::size_t>(out.rows));
-    for (int c = 0; c < out.columns; ++c)
-        waveX[static_cast<std::size_t>(c)] = std::sin((minX + kCell * static_cast<float>(c)) / hillScaleX + phaseX);
-    for (int r = 0; r < out.rows; ++r)
-        waveZ[static_cast<std::size_t>(r)] = std::cos((minZ + kCell * static_cast<float>(r)) / hillScaleZ + phaseZ);
-    auto height = [&](int c, int r) -> float& { return out.heights[static_cast<std::size_t>(r) * out.columns + c]; };
-    auto xOf = [&](int c) { return minX + kCell * static_cast<float>(c); };
-    auto zOf = [&](int r) { return minZ + kCell * static_cast<float>(r); };
-    for (int r = 0; r < out.rows; ++r) {
-        for (int c = 0; c < out.columns; ++c) {
-            const float x = xOf(c), z = zOf(r);
-            float h = hillHeight * waveX[static_cast<std::size_t>(c)] * waveZ[static_cast<std::size_t>(r)];
-            // The flattening ends 24 m from the spawn point.
-            if (std::abs(x - out.spawnPosition.x) <= 24 && std::abs(z - out.spawnPosition.z) <= 24)
-                h *= smoothstep(6.0f, 24.0f, flatDistance(Vec3{x, 0, z}, out.spawnPosition));
-            height(c, r) = h;
-        }
-    }
-    // Each bump over the grid points it reaches, bump after bump as every point adds them up.
-    for (const Ridge& ridge : ridges) {
-        const float reachAlong = 4 * kRidgeSigma, reachAcross = kRidgeHalfSpan + kRidgeFlankReach;
-        const float reachX = reachAlong * std::abs(ridge.along.x) + reachAcross * std::abs(ridge.along.z) + kCell;
-        const float reachZ = reachAlong * std::abs(ridge.along.z) + reachAcross * std::abs(ridge.along.x) + kCell;
-        auto cell = [](float v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); };
-        const int c0 = cell((ridge.center.x - reachX - minX) / kCell, out.columns);
-        const int c1 = cell((ridge.center.x + reachX - minX) / kCell + 1, out.columns);
-        const int r0 = cell((ridge.center.z - reachZ - minZ) / kCell, out.rows);
-        const int r1 = cell((ridge.center.z + reachZ - minZ) / kCell + 1, out.rows);
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                const Vec3 d{xOf(c) - ridge.center.x, 0, zOf(r) - ridge.center.z};
-                const float along = d.x * ridge.along.x + d.z * ridge.along.z;
-                const float across = std::abs(d.x * ridge.along.z - d.z * ridge.along.x);
-                if (std::abs(along) > 4 * kRidgeSigma) continue;
-                const float side = std::max(0.0f, across - kRidgeHalfSpan);
-                // Beyond this the bump's flank is below the smallest float: it adds nothing.
-                if (side > kRidgeFlankReach) continue;
-                height(c, r) += ridge.height * std::exp(-along * along / (2 * kRidgeSigma * kRidgeSigma)) *
-                            std::exp(-side * side / 8.0f);
-            }
-        }
-    }
+    layRoute(m, stopCount);
+    sizeGround(m);
+    const float hillHeight = 1.5f + 0.25f * m.lv + (m.heavy ? 0.5f : 0.0f);
+    const float hillScaleX = 22.0f + m.rng.uniform(-3, 3), hillScaleZ = 22.0f + m.rng.uniform(-3, 3);
+    const float phaseX = m.rng.uniform(0, 6.28f), phaseZ = m.rng.uniform(0, 6.28f);
+    const std::vector<Ridge> ridges = placeRidges(m);
+    raiseHills(m, hillHeight, hillScaleX, hillScaleZ, phaseX, phaseZ);
+    for (const Ridge& ridge : ridges) addRidge(m, ridge);
     out.spawnPosition.y = out.heightAt(0, 0);
     for (Vec3& s : out.stops) s.y = out.heightAt(s.x, s.z);
-
-    // Obstacles: rocks along the way, and from level 2 on gates to thread on every other
-    // stretch. None stands on the straight way between two stops or on a stop.
-    auto clearOfRoute = [&](Vec3 p, float radius, std::size_t ownSegment, bool gate) {
-        for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
-            if (gate && s == ownSegment) continue;
-            if (distanceToSegment(p, corners[s], corners[s + 1]) < kClearance + radius) return false;
-        }
-        for (const Vec3& c : corners)
-            if (flatDistance(p, c) < kStopClearance + radius) return false;
-        return true;
-    };
-    auto place = [&](Vec3 p, Vec3 size, float obstacleYaw) {
-        p.y = out.heightAt(p.x, p.z) + size.y * 0.5f - 0.3f;
-        out.obstacles.push_back({p, size, obstacleYaw});
-    };
-    for (std::size_t s = 0; s + 1 < corners.size(); ++s) {
-        const Vec3 a = corners[s], b = corners[s + 1];
-        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
-        const Vec3 across{along.z, 0, -along.x};
-        const float segmentYaw = std::atan2(along.x, along.z) * eng::kRadToDeg;
-        const int rocks = 2 + level / 2 + (heavy ? 1 : 0);
-        for (int k = 0; k < rocks; ++k) {
-            const float t = rng.uniform(0.15f, 0.9f);
-            const float side = (k % 2 == 0 ? 1.0f : -1.0f) * rng.uniform(7.5f, 11.0f);
-            const Vec3 size{rng.uniform(1.8f, 3.2f), rng.uniform(1.2f, 2.4f), rng.uniform(1.8f, 3.2f)};
-            const Vec3 p = lerp(a, b, t) + across * side;
-            if (clearOfRoute(p, 0.5f * std::max(size.x, size.z), s, false)) place(p, size, rng.uniform(0, 90));
-        }
-        if (level >= 2 && s % 2 == 1) {
-            const float halfGap = 6.0f - 0.1f * lv;
-            const float t = rng.uniform(0.5f, 0.75f);
-            const Vec3 middle = lerp(a, b, t);
-            for (float side : {1.0f, -1.0f}) {
-                const Vec3 p = middle + across * (side * (halfGap + 1.5f));
-                const Vec3 size{3.0f, 1.6f, 1.2f};
-                if (clearOfRoute(p, 0.0f, s, true)) place(p, size, segmentYaw);
-            }
-        }
-    }
-
-    // Water from level 2 on: a pond beside every other stretch, for the corner cutters.
-    if (level >= 2) {
-        for (std::size_t s = 0; s + 1 < corners.size(); s += 2) {
-            const Vec3 a = corners[s], b = corners[s + 1];
-            const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
-            const Vec3 across{along.z, 0, -along.x};
-            const float side = rng.chance(0.5f) ? 1.0f : -1.0f;
-            const Vec3 size{10.0f, 2.0f, 10.0f};
-            Vec3 p = lerp(a, b, rng.uniform(0.35f, 0.65f)) + across * (side * 17.0f);
-            if (!clearOfRoute(p, 7.5f, s, false)) continue;
-            p.y = out.heightAt(p.x, p.z) - 0.8f;
-            out.ponds.push_back({p, size, std::atan2(along.x, along.z) * eng::kRadToDeg});
-        }
-    }
-
-    // The speed pickup halfway along the first stretch, a little off the way on the side
-    // away from the first turn; rocks keep further out, so it never sits inside one.
-    {
-        const Vec3 a = corners[0], b = corners[1];
-        const Vec3 along = Vec3{b.x - a.x, 0, b.z - a.z}.normalized();
-        const Vec3 across{along.z, 0, -along.x};
-        const float awayFromTurn = corners.size() > 2 && eng::dot(corners[2] - b, across) > 0 ? -1.0f : 1.0f;
-        Vec3 p = lerp(a, b, 0.5f) + across * (awayFromTurn * kPickupOffset);
-        p.y = out.heightAt(p.x, p.z);
-        out.speedPickup = p;
-    }
-
+    placeObstacles(m);
+    placePonds(m);
+    placeSpeedPickup(m);
     // The time allowed: less slack per metre as the levels go on.
-    const float metresPerSecond = 4.5f + 0.25f * lv + (heavy ? 0.3f : 0.0f);
+    const float metresPerSecond = 4.5f + 0.25f * m.lv + (m.heavy ? 0.3f : 0.0f);
     out.timeLimit = std::round(out.routeLength / metresPerSecond + 20.0f);
     out.objective = LangKeys::objectiveStops(stopCount);
     return out;

@@ -50,6 +50,8 @@ int rewardListenerCount(const Constant& c) {
 }
 }  // namespace
 
+// Long by nature: one registration per class of the folder, read top to bottom; split, it
+// would only be scattered.
 void registerSharedClasses() {
     eng::TypeRegistry& t = eng::types();
 

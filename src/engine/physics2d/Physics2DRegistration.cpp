@@ -7,6 +7,8 @@
 
 namespace eng {
 
+// Long by nature: one registration per class of the folder, read top to bottom; split, it
+// would only be scattered.
 void registerPhysics2DClasses() {
     TypeRegistry& t = types();
     using RB = Rigidbody2D;
