@@ -15,7 +15,9 @@
 #include "jeep/KVRT_SoundManager.h"
 #include "rewards/rewardspeed.h"
 #include "scenes/JeepCheckpoints.h"
+#include "scenes/JeepEffects.h"
 #include "scenes/JeepGround.h"
+#include "scenes/JeepGroundPaint.h"
 #include "scenes/JeepModeContent.h"
 #include "scenes/JeepRoute.h"
 #include "scenes/JeepSpeedPickup.h"
@@ -87,6 +89,7 @@ struct Levels {
     std::vector<std::vector<typename Content::Destination*>> stops;
     std::vector<float> timeLimits;
     std::vector<rewardspeed*> pickups;
+    std::vector<JeepTrack> tracks;
 };
 
 // Every level of the mode; all are built shown, and the level controller hides the ones that
@@ -107,6 +110,7 @@ Levels<Mode> buildLevels(const JeepVehicle& vehicle, const std::vector<eng::Ref<
         out.roots.push_back(&level);
         out.timeLimits.push_back(layout.timeLimit);
         buildJeepGround(level, layout, failPanel);
+        out.tracks.push_back({&level, jeepTrackOf(layout)});
         GameObject& spawn = make("SpawnPoint", &level, layout.spawnPosition + eng::Vec3{0, 1.2f, 0}, {0, layout.spawnYaw, 0});
         buildJeepCheckpoints(level, layout, out.checkpoints, out.gates);
         out.pickups.push_back(&buildJeepSpeedPickup(level, layout, speedOffer, speedNote));
@@ -153,6 +157,7 @@ void buildScene() {
 
     Screens screens(Mode::gameplayScene);
     Levels<Mode> levels = buildLevels<Mode>(vehicle, arrows, screens);
+    addJeepWheelDust(vehicle, levels.tracks);
 
     make("SpeedBoost").addComponent<typename Content::SpeedBoost>();
     make("GUIManager").addComponent<N904::KVRT_GUIManager>();

@@ -5,6 +5,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "jeep/KVRT_WaterDetector.h"
+#include "scenes/JeepEffects.h"
 #include "scenes/JeepGroundPaint.h"
 #include "scenes/JeepLevelLayout.h"
 #include "scenes/ObjectBuilders.h"
@@ -107,6 +108,7 @@ void addPond(GameObject& water, int number, const JeepObstacle& p, GameObject* f
     volume.size = p.size;
     pond.addComponent<N904::KVRT_WaterDetector>().levelFailPanel = failPanel;
     const float top = 0.5f * p.size.y - 0.05f;
+    addJeepSplash(pond, top);
     staticMesh(make("Bed", &pond, {0, top - 0.12f, 0}), Primitive::Box, Color{0.05f, 0.2f, 0.38f, 1},
          {p.size.x - 0.2f, 0.06f, p.size.z - 0.2f})
         .castShadow = false;

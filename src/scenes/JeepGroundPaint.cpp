@@ -45,11 +45,22 @@ float patches(float x, float z) {
 
 }  // namespace
 
+std::vector<Vec3> jeepTrackOf(const JeepLevelLayout& layout) {
+    std::vector<Vec3> track{layout.spawnPosition};
+    track.insert(track.end(), layout.stops.begin(), layout.stops.end());
+    return track;
+}
+
+float distanceFromJeepTrack(const std::vector<Vec3>& track, Vec3 p) {
+    float nearest = track.size() == 1 ? toSegment(p, track[0], track[0]) : 1e9f;
+    for (std::size_t s = 0; s + 1 < track.size(); ++s) nearest = std::min(nearest, toSegment(p, track[s], track[s + 1]));
+    return nearest;
+}
+
 std::vector<Color> paintJeepGround(const JeepLevelLayout& layout) {
     std::vector<Color> colors(layout.heights.size(), kGrass);
     if (layout.columns < 2 || layout.rows < 2 || layout.heights.size() < colors.size()) return colors;
-    std::vector<Vec3> route{layout.spawnPosition};
-    route.insert(route.end(), layout.stops.begin(), layout.stops.end());
+    const std::vector<Vec3> route = jeepTrackOf(layout);
     float lowest = layout.heights[0], highest = layout.heights[0];
     for (float h : layout.heights) lowest = std::min(lowest, h), highest = std::max(highest, h);
     const float span = std::max(highest - lowest, 1e-3f);
@@ -69,9 +80,7 @@ std::vector<Color> paintJeepGround(const JeepLevelLayout& layout) {
             ground = mix(ground, kBareDirt, smooth(0.12f, 0.22f, slope));
             ground = mix(ground, kRock, smooth(0.24f, 0.36f, slope));
             // The track, worn a little darker in patches.
-            float fromTrack = 1e9f;
-            for (std::size_t s = 0; s + 1 < route.size(); ++s)
-                fromTrack = std::min(fromTrack, toSegment({x, 0, z}, route[s], route[s + 1]));
+            const float fromTrack = distanceFromJeepTrack(route, {x, 0, z});
             const Color track = mix(kTrackDirt, kWornDirt, 0.5f + 0.5f * patches(1.7f * z, 1.7f * x));
             ground = mix(ground, track, 1.0f - smooth(kTrackHalfWidth, kTrackHalfWidth + kTrackFade, fromTrack));
             // Sand round each pond, and a dark bed under its water.

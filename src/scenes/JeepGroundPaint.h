@@ -17,6 +17,10 @@ inline constexpr float kTrackHalfWidth = 2.6f;
 inline constexpr float kTrackFade = 1.4f;
 
 std::vector<eng::Color> paintJeepGround(const JeepLevelLayout& layout);
+// The track's middle line: the spawn point, then every stop in order.
+std::vector<eng::Vec3> jeepTrackOf(const JeepLevelLayout& layout);
+// Metres on the ground from `p` to the track's middle line.
+float distanceFromJeepTrack(const std::vector<eng::Vec3>& track, eng::Vec3 p);
 
 // Ground colours, for checks that want to tell them apart.
 inline constexpr eng::Color kGrass{0.44f, 0.66f, 0.27f, 1};

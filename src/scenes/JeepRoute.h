@@ -9,6 +9,7 @@
 #include "engine/physics3d/Collider.h"
 #include "jeep/KVRT_ArrowDirection.h"
 #include "jeep/KVRT_CheckPointsSpawner.h"
+#include "scenes/JeepEffects.h"
 #include "scenes/JeepLevelLayout.h"
 #include "scenes/JeepVehicle.h"
 #include "scenes/ObjectBuilders.h"
@@ -28,6 +29,7 @@ Route& buildJeepRoute(eng::GameObject& level, const JeepLevelLayout& layout, con
                       eng::GameObject& spawn, const std::vector<eng::Ref<N904::KVRT_ArrowDirection>>& arrows,
                       std::vector<Destination*>& stops) {
     eng::GameObject& routeObject = make("Route", &level);
+    eng::GameObject& flash = addJeepFlashEmitter(level);
     routeObject.addComponent<N904::KVRT_CheckPointsSpawner>();
     auto& route = routeObject.addComponent<Route>();
     route.CurrentVehicleSpawnPosition = &spawn;
@@ -38,6 +40,8 @@ Route& buildJeepRoute(eng::GameObject& level, const JeepLevelLayout& layout, con
     for (std::size_t s = 0; s < layout.stops.size(); ++s) {
         const bool last = s + 1 == layout.stops.size();
         eng::GameObject& stop = addJeepStop(routeObject, static_cast<int>(s) + 1, layout.stops[s]);
+        // Before the stop's script, which hides the stop as soon as it is reached.
+        addJeepStopFlash(stop, flash);
         auto& destination = stop.addComponent<Destination>();
         destination.isFinalPoint = last;
         destination.ParentObject = &routeObject;

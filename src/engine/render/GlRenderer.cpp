@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
@@ -155,6 +156,7 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
         primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, drawnSegments(p)));
     models_ = std::make_unique<ModelLibrary>(engine.resources(), engine.log());
     staticBatch_ = std::make_unique<StaticBatch>(*models_);
+    particles_ = std::make_unique<GlMesh>();
 
     const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadVao_);
@@ -342,8 +344,39 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
     if (!staticBatch_->seeThrough().empty())
         drawMesh(staticBatch_->seeThrough(), Mat4::identity(), Color::white(), false);
     for (const Item& i : translucent) drawMesh(*i.mesh, i.model, i.color, i.unlit);
+    drawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawParticles(const Camera& camera) {
+    // Each particle a soft disc facing the camera: a fan from an opaque middle to a clear rim.
+    constexpr int kRim = 6;
+    const Vec3 right = camera.transform().right(), up = camera.transform().up();
+    MeshGeometry g;
+    for (ParticleEmitter* e : engine_.world().findObjectsOfType<ParticleEmitter>()) {
+        if (!e->enabled()) continue;
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            const float t = std::clamp(e->progress(p), 0.0f, 1.0f);
+            const float radius = 0.5f * (e->startSize + (e->endSize - e->startSize) * t);
+            Color middle = e->color;
+            middle.a *= 1.0f - t;
+            Color rim = middle;
+            rim.a = 0;
+            const auto base = static_cast<std::uint32_t>(g.vertices.size());
+            g.vertices.push_back({p.position, -camera.transform().forward(), middle});
+            for (int k = 0; k < kRim; ++k) {
+                const float a = 2 * kPi * float(k) / kRim;
+                g.vertices.push_back({p.position + (right * std::cos(a) + up * std::sin(a)) * radius,
+                                      -camera.transform().forward(), rim});
+            }
+            for (int k = 0; k < kRim; ++k)
+                g.indices.insert(g.indices.end(), {base, base + 1 + std::uint32_t(k), base + 1 + std::uint32_t((k + 1) % kRim)});
+        }
+    }
+    if (g.indices.empty()) return;
+    particles_->upload(g);
+    drawMesh(*particles_, Mat4::identity(), Color::white(), true);
 }
 
 void GlRenderer::drawQuad(const Mat4& mvp, const GlTexture* texture, Color color, bool flipX, bool flipY) {

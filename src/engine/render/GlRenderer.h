@@ -61,6 +61,7 @@ private:
     void drawTextIn(const Mat4& screen, const Rect& r, const class Text& text, float scale);
     const GlMesh& gridMesh(const class MeshRenderer& m);
     const GlMesh* modelMesh(const std::string& path);
+    void drawParticles(const Camera& camera);
 
     Engine& engine_;
     Window& window_;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<ModelLibrary> models_;
     std::map<std::string, std::unique_ptr<GlMesh>> modelMeshes_;  // null: the model cannot be read
     std::unique_ptr<StaticBatch> staticBatch_;
+    std::unique_ptr<GlMesh> particles_;  // every emitter's particles of the frame, made again each frame
     unsigned quadVao_ = 0, quadVbo_ = 0;
     unsigned white_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/effects/BurstOnEnter.h"
+#include "engine/effects/ParticleEmitter.h"
+#include "engine/effects/WheelDust.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAnimState.h"
 #include "engine/render/SpriteAnimator.h"
@@ -27,6 +30,18 @@ void registerRenderClasses() {
         .field(REFLECTED(Camera, followOffset))
         .field(REFLECTED(Camera, lookOffset))
         .field(REFLECTED(Camera, followSharpness));
+    t.add<ParticleEmitter>("ParticleEmitter")
+        .field(REFLECTED(ParticleEmitter, color))
+        .field(REFLECTED(ParticleEmitter, startSize))
+        .field(REFLECTED(ParticleEmitter, endSize))
+        .field(REFLECTED(ParticleEmitter, particleLife))
+        .field(REFLECTED(ParticleEmitter, rate))
+        .field(REFLECTED(ParticleEmitter, velocity))
+        .field(REFLECTED(ParticleEmitter, spread))
+        .field(REFLECTED(ParticleEmitter, gravity))
+        .field(REFLECTED(ParticleEmitter, maxParticles));
+    t.add<BurstOnEnter>("BurstOnEnter").field(REFLECTED(BurstOnEnter, tag)).field(REFLECTED(BurstOnEnter, count));
+    t.add<WheelDust>("WheelDust").field(REFLECTED(WheelDust, minSpeed)).field(REFLECTED(WheelDust, perMetre));
     t.add<Light>("Light")
         .field(REFLECTED(Light, color))
         .field(REFLECTED(Light, intensity))
