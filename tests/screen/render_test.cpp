@@ -770,7 +770,7 @@ TEST_P(TextsFit, InBothLanguages) {
 INSTANTIATE_TEST_SUITE_P(Screens, TextsFit,
                          testing::Values("KVRT_MainMenu", "KVRT_VehicleSelection", "KVRT_LevelSelectionJeep1",
                                          "KVRT_LevelSelectionJeep2", "KVRT_GameplayJeep1", "KVRT_GameplayJeep2",
-                                         "Trials", "1"));
+                                         "Trials", "1", "Main"));
 
 // A level in play in each mode, seen from the chase camera as a player sees it: the vehicle
 // stands out from the ground where the camera puts it, and the dirt track from the grass
