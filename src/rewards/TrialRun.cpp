@@ -92,7 +92,7 @@ void TrialRun::stopDriving() {
 
 void TrialRun::finish() {
     stopDriving();
-    const std::string key = TrialTimes::bestTimeKey(eng::scenes().activeScene().name);
+    const std::string key = PrefKeys::trialBestTimeKey(eng::scenes().activeScene().name);
     const float best = eng::prefs().getFloat(key, 0);
     const bool newBest = best <= 0 || elapsed < best;
     if (newBest) eng::prefs().setFloat(key, elapsed);

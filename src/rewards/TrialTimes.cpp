@@ -1,5 +1,6 @@
 #include "rewards/TrialTimes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

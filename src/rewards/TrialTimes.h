@@ -1,6 +1,6 @@
 #pragma once
-// The time trials' shared facts: how many numbered trials there are, where each one's best
-// time is kept, and how a time reads on screen.
+// The time trials' shared facts: how many numbered trials there are and how a time reads on
+// screen (each trial's best time is kept under PrefKeys::trialBestTimeKey).
 
 #include <string>
 
@@ -10,9 +10,6 @@ namespace TrialTimes {
 inline constexpr int kTrialCount = 5;
 inline constexpr const char* kBonusScene = "Bonus";
 inline constexpr const char* kTrialsScene = "Trials";
-
-// float, default 0 (none yet): the best time in seconds of the trial played in `scene`.
-inline std::string bestTimeKey(const std::string& scene) { return "TrialBest_" + scene; }
 
 // "MM:SS.t"
 std::string format(float seconds);

@@ -12,7 +12,7 @@
 
 namespace {
 std::string bestLine(const std::string& scene) {
-    const float best = eng::prefs().getFloat(TrialTimes::bestTimeKey(scene), 0);
+    const float best = eng::prefs().getFloat(PrefKeys::trialBestTimeKey(scene), 0);
     const std::string label = LocalizationManager::GetInstance().GetValue(LangKeys::trialsBest).value_or("Best");
     return label + " " + (best > 0 ? TrialTimes::format(best) : std::string("--:--.-"));
 }

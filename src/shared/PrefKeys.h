@@ -32,6 +32,9 @@ inline constexpr const char* lang = "lang";
 // int, created as 1: sound on (1) or off (0).
 inline constexpr const char* music = "music";
 
+// float, default 0 (none yet): the best time in seconds of the time trial played in `scene`.
+inline std::string trialBestTimeKey(const std::string& scene) { return "TrialBest_" + scene; }
+
 // bool stored as int 1/0, default false: a rewarded lock opened in a given scene.
 inline std::string rewardLockKey(const std::string& sceneName, const std::string& objectName) {
     return sceneName + "_" + objectName;
