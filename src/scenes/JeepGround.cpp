@@ -1,6 +1,7 @@
 #include "scenes/JeepGround.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/physics3d/Collider.h"
@@ -31,7 +32,8 @@ void addHeightGrid(GameObject& level, const JeepLevelLayout& layout) {
     look.rows = layout.rows;
     look.cellSize = layout.cellSize;
     look.heights = layout.heights;
-    look.colors = paintJeepGround(layout);
+    // Painted when first drawn: nine of a scene's ten levels are never shown.
+    look.paintColors = [layout = std::make_shared<const JeepLevelLayout>(layout)] { return paintJeepGround(*layout); };
     look.castShadow = false;
 }
 

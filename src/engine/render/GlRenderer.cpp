@@ -241,7 +241,8 @@ const GlMesh& GlRenderer::gridMesh(const MeshRenderer& m) {
     if (!slot || slot->version != m.shapeVersion()) {
         slot = std::make_unique<GridMesh>();
         slot->version = m.shapeVersion();
-        slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights, m.colors));
+        const std::vector<Color> painted = m.colors.empty() && m.paintColors ? m.paintColors() : std::vector<Color>{};
+        slot->mesh.upload(buildHeightGrid(m.columns, m.rows, m.cellSize, m.heights, m.colors.empty() ? painted : m.colors));
     }
     slot->seen = true;
     return slot->mesh;

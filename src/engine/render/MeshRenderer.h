@@ -2,6 +2,7 @@
 // Something drawn in 3D: a lit primitive or model scaled by the object's transform, or a height
 // grid.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     std::vector<float> heights;
     // HeightGrid, optional: a colour per height (same order), times `color`.
     std::vector<Color> colors;
+    // HeightGrid, optional, when `colors` is empty: works the colours out when the grid is
+    // first drawn, for colours that cost to make (a grid never shown, or headless, needs none).
+    std::function<std::vector<Color>()> paintColors;
 
     void reshape() { shapeVersion_ = nextShapeVersion(); }
     // Differs between any two shapes of any two meshes, so a drawn mesh can be matched to it.
