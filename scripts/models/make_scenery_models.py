@@ -61,7 +61,8 @@ def arrow():
         m.convex(material, triangles)
 
     for outline in (shaft, head):
-        slab("arrow_rim", outline, -0.08, 0.04, 0.0)
+        # Thick enough to read when it points across the camera's view.
+        slab("arrow_rim", outline, -0.16, 0.04, 0.0)
         slab("arrow", outline, 0.04, 0.09, 0.22)
     return m
 

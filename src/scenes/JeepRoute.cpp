@@ -21,9 +21,12 @@ void addJeepStopBeacon(eng::GameObject& stop, bool last) {
     glowingMesh(make("Marker", &stop, {0, 0.2f, 0}), Primitive::Cylinder, light, {7.5f, 0.1f, 7.5f}).opacity = 0.45f;
     glowingMesh(make("Ring", &stop, {0, 0.24f, 0}), Primitive::Cylinder, Color{1, 1, 1, 1}, {5.2f, 0.1f, 5.2f}).opacity =
         0.35f;
-    glowingMesh(make("Column", &stop, {0, 14.0f, 0}), Primitive::Cylinder, light, {2.2f, 28.0f, 2.2f}).opacity = 0.3f;
+    // A tall column with a bright core, to be seen over the hills from across the level.
+    glowingMesh(make("Column", &stop, {0, 30.0f, 0}), Primitive::Cylinder, light, {3.2f, 60.0f, 3.2f}).opacity = 0.32f;
+    glowingMesh(make("Core", &stop, {0, 30.0f, 0}), Primitive::Cylinder, Color{1, 1, 0.85f, 1}, {1.0f, 60.0f, 1.0f}).opacity =
+        0.5f;
     eng::GameObject& beacon = make("Beacon", &stop, {0, 4.0f, 0});
-    mesh(beacon, Primitive::Box, light, {1.2f, 1.2f, 1.2f}).unlit = true;
+    mesh(beacon, Primitive::Box, light, {1.6f, 1.6f, 1.6f}).unlit = true;
     beacon.addComponent<N904::KVRT_AutoMoveAndRotate>().rotateDegreesPerSecond.value = {0, 90, 0};
 }
 
