@@ -79,7 +79,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     text("--prefs", out.prefsPath);
     text("--scene", out.scene);
     text("--screenshot", out.screenshot);
-    add("--after", [&out](const std::string& raw) {
+    bool afterGiven = false;
+    add("--after", [&out, &afterGiven](const std::string& raw) {
+        afterGiven = true;
         return secondsReason("--after", raw, out.after, 0, true, INFINITY);
     });
     add("--frame-dt", [&out](const std::string& raw) {
@@ -126,6 +128,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     }
     if (out.javaHost && !out.scenario) {
         error = "--java-host needs --scenario";
+        return std::nullopt;
+    }
+    if (afterGiven && !out.screenshot) {
+        error = "--after needs --screenshot";
         return std::nullopt;
     }
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene)) {

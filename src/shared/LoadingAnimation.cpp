@@ -14,9 +14,11 @@ void LoadingAnimation::onEnable() {
 }
 
 eng::Sequence LoadingAnimation::animate() {
-    const std::string line = LocalizationManager::GetInstance().GetValue(LangKeys::loadingEntering).value_or("正在进入场景");
     for (;;) {
         for (const char* dots : {".", "..", "..."}) {
+            // Looked up each step so that a language chosen while the panel shows is followed.
+            const std::string line =
+                LocalizationManager::GetInstance().GetValue(LangKeys::loadingEntering).value_or("正在进入场景");
             if (eng::Text* t = loadingText.get()) t->text = line + dots;
             co_await eng::waitReal(animationSpeed);
         }

@@ -56,6 +56,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
         {{"--scenario", "a.scn", "--dump-scene", "Menu"}, "cannot be used together"},
         {{"--headless", "--screenshot", "s.png"}, "needs a window"},
         {{"--headless", "--java-host"}, "--java-host needs --scenario"},
+        {{"--after", "2"}, "--after needs --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;
