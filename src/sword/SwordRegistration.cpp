@@ -10,7 +10,7 @@
 #include "sword/PlayerController.h"
 #include "sword/PlayerTrigger.h"
 #include "sword/SoundMgr.h"
-#include "sword/StageTypes.h"
+#include "sword/StageRegistration.h"
 #include "sword/Sword.h"
 #include "sword/TransitionItem.h"
 #include "sword/TutorialItem.h"
@@ -141,5 +141,5 @@ void registerSwordClasses() {
     registerFlow(t);
     registerScreen(t);
     registerPlayer(t);
-    registerSwordStageTypes();
+    registerSwordStageClasses();
 }

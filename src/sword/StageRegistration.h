@@ -1,3 +1,3 @@
 #pragma once
 // Registers the sword game's course classes (stages, checkpoints, characters, camera, cheats).
-void registerSwordStageTypes();
+void registerSwordStageClasses();

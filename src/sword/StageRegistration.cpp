@@ -1,4 +1,4 @@
-#include "sword/StageTypes.h"
+#include "sword/StageRegistration.h"
 
 #include "engine/reflect/Reflect.h"
 #include "sword/BlackSmith.h"
@@ -20,7 +20,7 @@ void showBlackSmithLine(R57::BlackSmith& b, std::string msg) { b.Show_Dialog(msg
 eng::Vec3 followPos(R57::CameraController& c, float t) { return c.CalculateFollowPos(t); }
 }  // namespace
 
-void registerSwordStageTypes() {
+void registerSwordStageClasses() {
     using namespace R57;
     eng::TypeRegistry& t = eng::types();
     t.add<StageMgr>("StageMgr", kNamespace)
