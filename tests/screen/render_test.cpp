@@ -869,10 +869,21 @@ TEST_P(LevelInPlay, TrackIsDrawnFromTheSpawnTowardsTheFirstStop) {
     const Vec3 from = object("Levels/Level2/SpawnPoint").transform().position();
     const Vec3 to = object("Levels/Level2/Route/Stop1").transform().position();
     const Vec3 along = Vec3{to.x - from.x, 0, to.z - from.z}.normalized(), across{along.z, 0, -along.x};
+    // The vehicle, its arrow and its shadow out of the way of the ground behind them.
+    std::vector<MeshRenderer*> vehicleParts;
+    std::vector<Transform*> open{&object(mode == 1 ? "05_Jeep" : "04_Hammer").transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (auto* m = t->gameObject().getComponent<MeshRenderer>(); m && m->enabled()) vehicleParts.push_back(m);
+        for (Transform* child : t->children()) open.push_back(child);
+    }
+    for (MeshRenderer* m : vehicleParts) m->setEnabled(false);
     const PixelImage img = draw();
+    for (MeshRenderer* m : vehicleParts) m->setEnabled(true);
     // The mean colour of a patch of ground round a point beside the way, `side` metres across it.
     auto patch = [&](float side) {
-        Vec3 p = from + along * 9.0f + across * side;  // seen over the vehicle, under its arrow
+        Vec3 p = from + along * 6.0f + across * side;
         p.y = heightOf(*ground, p.x, p.z);
         const Vec2 at = onScreen(p);
         float r = 0, g = 0, b = 0;
