@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,24 @@ TEST_F(HingeMotorTest, TheMotorTurnsAtItsSpeedInDegreesPerSecond) {
     // The hinge holds the arm's base at the post.
     EXPECT_NEAR(arm->transform().position().x, 0.0f, 0.01f);
     EXPECT_NEAR(arm->transform().position().y, 0.0f, 0.01f);
+}
+
+TEST_F(HingeMotorTest, AMotorBeyondReasonIsRefusedWithOneLineAndTheOldOneKept) {
+    build(1.0f);
+    hinge->setUseMotor(true);
+    hinge->setMotor({180, 1000});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const eng::JointMotor2D bad : {eng::JointMotor2D{1e30f, 1000}, eng::JointMotor2D{180, 1e30f},
+                                        eng::JointMotor2D{nan, 1000}, eng::JointMotor2D{180, nan}}) {
+        engine->log().clearLines();
+        hinge->setMotor(bad);
+        ASSERT_EQ(engine->log().lines().size(), 1u);
+        EXPECT_NE(engine->log().lines().front().text.find("out of range"), std::string::npos);
+        EXPECT_EQ(hinge->motor().motorSpeed, 180.0f);
+        EXPECT_EQ(hinge->motor().maxMotorTorque, 1000.0f);
+    }
+    runFor(1.0);
+    EXPECT_NEAR(hinge->jointSpeed(), 180.0f, 1.0f);
 }
 
 TEST_F(HingeMotorTest, AWeakMotorStallsUnderItsLoadAndAnOffMotorLetsTheArmSwing) {

@@ -49,6 +49,15 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotor(JointMotor2D m) {
+    // Box2D integrates whatever it is given; a speed or torque of 1e30 (or NaN) from a call by
+    // name would fling the bodies out of the world at the next step.
+    const bool sane = std::isfinite(m.motorSpeed) && std::fabs(m.motorSpeed) <= kMaxMotorSpeed &&
+                      std::isfinite(m.maxMotorTorque) && std::fabs(m.maxMotorTorque) <= kMaxMotorTorque;
+    if (!sane) {
+        gameObject().world().engine().log().error("HingeJoint2D on \"" + gameObject().path() + "\": motor speed " + std::to_string(m.motorSpeed) +
+                    " or torque " + std::to_string(m.maxMotorTorque) + " out of range, motor kept");
+        return;
+    }
     motor_ = m;
     if (b2RevoluteJoint* j = impl_->joint) {
         j->SetMotorSpeed(m.motorSpeed * kDegToRad);

@@ -34,7 +34,11 @@ public:
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on);
     JointMotor2D motor() const { return motor_; }
+    // Refused with an error line, the motor kept, when the speed is beyond kMaxMotorSpeed or
+    // the torque beyond kMaxMotorTorque (or either is not a number).
     void setMotor(JointMotor2D m);
+    static constexpr float kMaxMotorSpeed = 1e5f;   // degrees per second
+    static constexpr float kMaxMotorTorque = 1e9f;  // newton-metres
 
     // The second body's angle relative to the first, degrees, and its rate.
     float jointAngle() const;
