@@ -42,7 +42,7 @@ bool CheckpointManagerBase<Mode>::placeVehicle(int index) {
 
 template <class Mode>
 void CheckpointManagerBase<Mode>::Respawn() {
-    N904::requestRewardedVideo([self = eng::Ref<CheckpointManagerBase>(this)] {
+    ::requestRewardedVideo([self = eng::Ref<CheckpointManagerBase>(this)] {
         if (!self) return;
         if (auto* level = Mode::Gameplay::instance.get())
             level->currentLevelTime += kRespawnBonusSeconds;
@@ -54,7 +54,7 @@ void CheckpointManagerBase<Mode>::Respawn() {
 
 template <class Mode>
 void CheckpointManagerBase<Mode>::nextpoint() {
-    N904::requestRewardedVideo([self = eng::Ref<CheckpointManagerBase>(this)] {
+    ::requestRewardedVideo([self = eng::Ref<CheckpointManagerBase>(this)] {
         if (self) self->placeVehicle(self->currentCheckpointIndex + 1);
     });
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "shared/Constant.h"
+#include "shared/HostCalls.h"
 #include "sword/MainMgr.h"
-#include "sword/MiniGameHost.h"
 #include "sword/PlayerController.h"
 #include "sword/SoundMgr.h"
 #include "sword/StageMgr.h"
@@ -40,13 +40,13 @@ void MainUI::Init() {
 
 void MainUI::Show_View(MAIN_VIEW view) {
     showOnly(views, static_cast<int>(view));
-    if (view == MAIN_VIEW::MENU) reportState(static_cast<int>(HostState::Menu));
+    if (view == MAIN_VIEW::MENU) reportState(HostState::Menu);
 }
 
 void MainUI::Show_Popup(MAIN_POPUP popup) {
     showOnly(popups, static_cast<int>(popup));
-    if (popup == MAIN_POPUP::RESULT) reportState(static_cast<int>(HostState::Over));
-    else if (popup == MAIN_POPUP::TRANSFER) reportState(static_cast<int>(HostState::Transfer));
+    if (popup == MAIN_POPUP::RESULT) reportState(HostState::Over);
+    else if (popup == MAIN_POPUP::TRANSFER) reportState(HostState::Transfer);
 }
 
 void MainUI::underTransition(std::function<void()> middle) {

@@ -23,7 +23,8 @@
 class SwordGame : public EngineFixture {
 protected:
     // On a device the host answers videos, or never; elsewhere a video counts as watched.
-    void open(bool onDevice = false) {
+    // `throwingHostCall`, on a device: the host method that throws whenever it is called.
+    void open(bool onDevice = false, const std::string& throwingHostCall = "") {
         // What outlives a visit lives as long as the process: each test starts as a new one.
         R57::DataMgr::GameStage = 1;
         R57::DataMgr::tutorial = -1;
@@ -32,6 +33,7 @@ protected:
             engine->app().setPlatform(eng::Platform::Android);
             auto scripted = std::make_unique<eng::ScriptedHost>();
             host = scripted.get();
+            if (!throwingHostCall.empty()) scripted->throwOn(throwingHostCall);
             engine->host().setApi(std::move(scripted));
         }
         openScene("Main");

@@ -197,3 +197,30 @@ TEST_F(SwordGame, TheTutorialFlagIsReadFromTheStoreOnceAndWrittenAsOneOrZero) {
     R57::DataMgr::setTutorial(true);
     EXPECT_EQ(engine->prefs().getInt("Tutorial", -1), 1);
 }
+
+// A host that throws is logged once per call and the step that called it goes on: the menu
+// still settles with its music and no popup, and the result still shows after a game.
+TEST_F(SwordGame, AThrowingHostIsLoggedOnceAndTheStepThatCalledItGoesOn) {
+    const auto exceptions = [this] {
+        int n = 0;
+        for (const auto& line : engine->log().lines()) n += line.kind == eng::LogKind::Exception;
+        return n;
+    };
+    open(true, "changeState");
+    EXPECT_EQ(exceptions(), 1);
+    EXPECT_EQ(flow().state, MAIN_STATE::MENU);
+    EXPECT_TRUE(shown("Canvas/MenuView"));
+    for (const char* popup : {"Canvas/PausedPopup", "Canvas/ResultPopup", "Canvas/TransferPopup"})
+        EXPECT_FALSE(shown(popup)) << popup;
+    eng::AudioSource& music = *at("SoundMgr/Bgm").getComponent<eng::AudioSource>();
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name, "Bgm");
+
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    engine->log().clearLines();
+    flow().Game_Over();
+    runFor(3.5);
+    EXPECT_TRUE(shown("Canvas/ResultPopup"));
+    EXPECT_EQ(exceptions(), 1);
+}
