@@ -1,0 +1,180 @@
+#include "engine/physics2d/Physics2DContacts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Box2DMath.h"
+#include "engine/physics2d/Collider2DImpl.h"
+#include "engine/physics2d/Rigidbody2DImpl.h"
+
+namespace eng::physics2d {
+
+namespace {
+
+bool live(const Collider2D* c) { return c->impl().world != nullptr; }
+
+std::uint64_t keyOf(unsigned a, unsigned b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+Collider2D* colliderOf(b2Fixture* f) {
+    auto* impl = reinterpret_cast<Collider2D::Impl*>(f->GetUserData().pointer);
+    return impl ? &impl->owner : nullptr;
+}
+
+const char* hookName(int phase, bool trigger) {
+    static const char* names[2][3] = {{"onCollisionEnter2D", "onCollisionStay2D", "onCollisionExit2D"},
+                                      {"onTriggerEnter2D", "onTriggerStay2D", "onTriggerExit2D"}};
+    return names[trigger ? 1 : 0][phase];
+}
+
+enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
+
+Vec2 velocityOf(const Collider2D* c) {
+    const Rigidbody2D* h = c->impl().host;
+    return h && h->impl().body ? fromB2(h->impl().body->GetLinearVelocity()) : Vec2{};
+}
+
+// One contact hook call; small enough for std::function to hold without allocating.
+struct HookCall {
+    Behaviour* behaviour;
+    int phase;
+    bool trigger;
+    Collider2D* other;
+    const Collision2D* collision;
+
+    void operator()() const {
+        Behaviour& b = *behaviour;
+        if (trigger) {
+            if (phase == kEnter) b.onTriggerEnter2D(*other);
+            else if (phase == kStay) b.onTriggerStay2D(*other);
+            else b.onTriggerExit2D(*other);
+        } else {
+            if (phase == kEnter) b.onCollisionEnter2D(*collision);
+            else if (phase == kStay) b.onCollisionStay2D(*collision);
+            else b.onCollisionExit2D(*collision);
+        }
+    }
+};
+
+void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
+    // Hooks may add components: only those present when the report began are called.
+    const std::size_t n = target.components().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
+        if (!b || !b->takes2DContacts() || !b->isActiveAndEnabled()) continue;
+        const HookCall call{b, phase, trigger, &other, &col};
+        const HookCall* p = &call;
+        world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
+    }
+}
+
+void deliverSide(World& world, Collider2D* self, Collider2D* other, const ContactPair2D& p, Vec2 normal, int phase) {
+    Collision2D col;
+    col.collider = other;
+    col.otherCollider = self;
+    col.gameObject = &other->gameObject();
+    col.rigidbody = other->impl().host;
+    col.point = phase == kExit ? Vec2{} : p.point;
+    col.normal = normal;
+    col.relativeVelocity = velocityOf(other) - velocityOf(self);
+    GameObject& own = self->gameObject();
+    deliverTo(world, own, phase, p.trigger, *other, col);
+    const Rigidbody2D* host = self->impl().host;
+    if (host && host->alive() && &host->gameObject() != &own) deliverTo(world, host->gameObject(), phase, p.trigger, *other, col);
+}
+
+void deliver(World& world, const ContactPair2D& p, int phase) {
+    deliverSide(world, p.a, p.b, p, p.normal, phase);
+    deliverSide(world, p.b, p.a, p, p.normal * -1.0f, phase);
+}
+
+void gather(PhysicsWorld2D::Impl& w) {
+    w.found.clear();
+    for (b2Contact* c = w.world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        Collider2D* ca = colliderOf(c->GetFixtureA());
+        Collider2D* cb = colliderOf(c->GetFixtureB());
+        if (!ca || !cb || ca == cb) continue;
+        ContactPair2D p;
+        const bool aFirst = ca->impl().serial < cb->impl().serial;
+        p.key = keyOf(ca->impl().serial, cb->impl().serial);
+        p.a = aFirst ? ca : cb;
+        p.b = aFirst ? cb : ca;
+        p.trigger = ca->isTrigger() || cb->isTrigger();
+        if (!p.trigger) {
+            b2WorldManifold m;
+            c->GetWorldManifold(&m);
+            const int points = c->GetManifold()->pointCount;
+            if (points > 0) p.point = fromB2(points > 1 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0]);
+            // Box2D's normal points from fixture A towards B; ours from b towards a.
+            const Vec2 n = fromB2(m.normal);
+            p.normal = aFirst ? n * -1.0f : n;
+        }
+        w.found.push_back(p);
+    }
+    std::stable_sort(w.found.begin(), w.found.end(), [](const ContactPair2D& x, const ContactPair2D& y) { return x.key < y.key; });
+    // A collider of several fixtures may touch through more than one: one pair each.
+    w.found.erase(std::unique(w.found.begin(), w.found.end(),
+                              [](const ContactPair2D& x, const ContactPair2D& y) { return x.key == y.key; }),
+                  w.found.end());
+}
+
+}  // namespace
+
+void flushPending(PhysicsWorld2D::Impl& w) {
+    World& world = w.engine.world();
+    while (!w.pending.empty()) {
+        w.flushing.swap(w.pending);
+        w.pending.clear();
+        for (const ContactPair2D& p : w.flushing) deliver(world, p, kExit);
+        w.flushing.clear();
+    }
+}
+
+void report(PhysicsWorld2D::Impl& w) {
+    World& world = w.engine.world();
+    gather(w);
+    // Diff against the last step, both lists by key; events go out in key order.
+    std::vector<ContactEvent2D>& events = w.events;
+    events.clear();
+    w.exits.clear();
+    std::size_t i = 0, j = 0;
+    std::vector<ContactPair2D>& prev = w.current;
+    while (i < prev.size() || j < w.found.size()) {
+        if (i < prev.size() && prev[i].dropped) { ++i; continue; }
+        if (j >= w.found.size() || (i < prev.size() && prev[i].key < w.found[j].key)) {
+            if (prev[i].announced) {
+                w.exits.push_back(prev[i]);
+                events.push_back({kExit, w.exits.size() - 1});
+            }
+            ++i;
+        } else if (i >= prev.size() || w.found[j].key < prev[i].key) {
+            events.push_back({kEnter, j++});
+        } else {
+            w.found[j].announced = prev[i].announced;
+            events.push_back({w.found[j].announced ? kStay : kEnter, j});
+            ++i, ++j;
+        }
+    }
+    w.current.swap(w.found);
+    for (const ContactEvent2D& e : events) {
+        if (e.phase == kExit) {
+            deliver(world, w.exits[e.index], kExit);
+            continue;
+        }
+        ContactPair2D& p = w.current[e.index];
+        // A side that left during this report gets its exit from the pending list, if it entered.
+        if (p.dropped || !live(p.a) || !live(p.b)) continue;
+        if (e.phase == kEnter) p.announced = true;
+        const ContactPair2D copy = p;  // hooks may end pairs while this one is reported
+        deliver(world, copy, e.phase);
+    }
+    flushPending(w);
+}
+
+}  // namespace eng::physics2d

@@ -1,0 +1,14 @@
+#pragma once
+// The step's contacts, told to the behaviours' contact hooks as enters, stays and exits.
+
+#include "engine/physics2d/PhysicsWorld2DImpl.h"
+
+namespace eng::physics2d {
+
+// Compares the touching pairs with the last step's and delivers what changed, then the exits
+// still pending.
+void report(PhysicsWorld2D::Impl& w);
+// Delivers the exits of pairs whose side left, and of any that leave meanwhile.
+void flushPending(PhysicsWorld2D::Impl& w);
+
+}  // namespace eng::physics2d
