@@ -42,6 +42,32 @@ std::string secondsReason(const std::string& name, const std::string& raw, doubl
     return "";
 }
 
+// CLI11 names the option in its message; the reason is put the way this program says it.
+std::string parseErrorReason(const std::string& message, const std::vector<std::string>& flags,
+                             const std::vector<Valued>& valued) {
+    for (const std::string& name : flags)
+        if (message.rfind(name.substr(2) + " was given", 0) == 0) return "option " + name + " takes no value";
+    for (const Valued& v : valued)
+        if (message.rfind(v.name + ":", 0) == 0) return "option " + v.name + " needs a value";
+    return message;
+}
+
+// What is left over after the parse: an unknown option, or a stray argument.
+std::string extraReason(const std::string& first) {
+    return first.rfind("-", 0) == 0 ? "unknown option " + first.substr(0, first.find('='))
+                                    : "unexpected argument \"" + first + "\"";
+}
+
+// Each of these picks what the run does; two of them would leave one silently unused.
+std::string combinationReason(const CommandLine& out, bool afterGiven) {
+    if (out.scenario && out.dumpScene) return "--scenario and --dump-scene cannot be used together";
+    if (out.javaHost && !out.scenario) return "--java-host needs --scenario";
+    if (afterGiven && !out.screenshot) return "--after needs --screenshot";
+    if (out.screenshot && (out.headless || out.scenario || out.dumpScene))
+        return "--screenshot needs a window; it cannot be used with --headless, --scenario or --dump-scene";
+    return "";
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -93,25 +119,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // CLI11 names the option in its message; the reason is put the way this program says it.
-        const std::string message = e.what();
-        for (const std::string& name : flags)
-            if (message.rfind(name.substr(2) + " was given", 0) == 0) {
-                error = "option " + name + " takes no value";
-                return std::nullopt;
-            }
-        for (const Valued& v : valued)
-            if (message.rfind(v.name + ":", 0) == 0) {
-                error = "option " + v.name + " needs a value";
-                return std::nullopt;
-            }
-        error = message;
+        error = parseErrorReason(e.what(), flags, valued);
         return std::nullopt;
     }
     if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
-        const std::string& first = extras.front();
-        error = first.rfind("-", 0) == 0 ? "unknown option " + first.substr(0, first.find('='))
-                                          : "unexpected argument \"" + first + "\"";
+        error = extraReason(extras.front());
         return std::nullopt;
     }
     for (const Valued& v : valued) {
@@ -121,23 +133,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     }
 
     if (out.help) return out;
-    // Each of these picks what the run does; two of them would leave one silently unused.
-    if (out.scenario && out.dumpScene) {
-        error = "--scenario and --dump-scene cannot be used together";
-        return std::nullopt;
-    }
-    if (out.javaHost && !out.scenario) {
-        error = "--java-host needs --scenario";
-        return std::nullopt;
-    }
-    if (afterGiven && !out.screenshot) {
-        error = "--after needs --screenshot";
-        return std::nullopt;
-    }
-    if (out.screenshot && (out.headless || out.scenario || out.dumpScene)) {
-        error = "--screenshot needs a window; it cannot be used with --headless, --scenario or --dump-scene";
-        return std::nullopt;
-    }
+    error = combinationReason(out, afterGiven);
+    if (!error.empty()) return std::nullopt;
     return out;
 }
 
