@@ -87,20 +87,26 @@ struct WindowedGame {
         engine->setRenderer(renderer.get());
     }
 
-    enum class LevelShows { Tutorial, InPlay };
-    // Loads the level afresh, with its tutorial up or past it and its objective; false when
-    // the level is not registered.
+    enum class LevelShows { Tutorial, InPlay, Failed };
+    // Loads the level afresh, with its tutorial up or past it and its objective, or played
+    // until its time runs out (the failed-level panel with the free-car offer over it); false
+    // when the level is not registered.
     bool openLevel(LevelShows shows) {
         if (!engine->scenes().has(kLevel)) return false;
         engine->setRenderer(nullptr);
         engine->scenes().loadScene(kLevel);
         for (int i = 0; i < 30; ++i) engine->frame(kFrame);
-        if (shows == LevelShows::InPlay) {
+        if (shows != LevelShows::Tutorial) {
             for (const char* path : {"Canvas/TutorialDialogue/SkipButton", "Canvas/ObjectiveDialogue/OkButton"}) {
                 if (eng::GameObject* o = engine->world().findByPath(path))
                     if (auto* b = o->getComponent<eng::Button>()) b->click();
                 for (int i = 0; i < 5; ++i) engine->frame(kFrame);
             }
+        }
+        if (shows == LevelShows::Failed) {
+            // The level stops the clock when it fails.
+            for (int i = 0; i < 60 * 60 * 10 && engine->time().timeScale() > 0; ++i) engine->frame(kFrame);
+            for (int i = 0; i < 30; ++i) engine->frame(kFrame);
         }
         engine->setRenderer(renderer.get());
         return true;
@@ -140,11 +146,14 @@ void BM_FrameUpdateAndPhysics(benchmark::State& state) {
     for (auto _ : state) e.frame(kFrame);
 }
 
-// A level as it is played, and with its tutorial over it; each loaded afresh.
+// A level as it is played, with its tutorial over it, and failed with the free-car offer over
+// it; each loaded afresh.
 void BM_FrameDrawing(benchmark::State& state) {
     if (!ready(state)) return;
     WindowedGame& g = game();
-    g.openLevel(state.range(0) == 0 ? WindowedGame::LevelShows::InPlay : WindowedGame::LevelShows::Tutorial);
+    const WindowedGame::LevelShows shows[] = {WindowedGame::LevelShows::InPlay, WindowedGame::LevelShows::Tutorial,
+                                              WindowedGame::LevelShows::Failed};
+    g.openLevel(shows[state.range(0)]);
     eng::RenderStats sum;
     for (auto _ : state) {
         g.renderer->render();
@@ -168,6 +177,6 @@ void BM_FrameDrawing(benchmark::State& state) {
 
 // Drawing first: the update benchmarks run the level's clock out, and the panels of a failed
 // level outlive a reload.
-BENCHMARK(BM_FrameDrawing)->ArgName("tutorial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDrawing)->ArgName("shows")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdateAndPhysics)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRaster.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
@@ -405,6 +406,60 @@ TEST_F(RenderUi, ChineseAndTaggedTextIsDrawnInItsRectangle) {
     EXPECT_GT(green, 50);
 }
 
+TEST_F(RenderUi, PanelImagesAndTextsDrawInOneCallInHierarchyOrder) {
+    GameObject& root = canvas();
+    uiElement(root, {0.5f, 0.5f}, {0, 0}, {700, 400}).addComponent<Image>().color = {0.1f, 0.2f, 0.5f, 1};
+    GameObject& button = uiElement(root, {0.5f, 0.5f}, {-150, 0}, {240, 80});  // x 370..610, y 320..400
+    button.addComponent<Image>().sprite = engine->resources().loadSprite("sprites/ui/button_green");
+    Text& label = uiElement(root, {0.5f, 0.5f}, {150, 100}, {300, 80}).addComponent<Text>();
+    label.text = "开始 Start";
+    label.fontSize = 40;
+    GameObject& coin = uiElement(root, {0.5f, 0.5f}, {150, -60}, {120, 120});  // x 730..850, y 360..480
+    coin.addComponent<Image>().sprite = engine->resources().loadSprite("sprites/icons/coin");
+    // Drawn after the coin, in the same call: it still covers the coin's left half.
+    uiElement(root, {0.5f, 0.5f}, {120, -60}, {40, 140}).addComponent<Image>().color = {1, 0, 1, 1};  // x 740..780
+
+    const PixelImage img = draw();
+    EXPECT_EQ(renderer->stats().uiCalls, 1);
+    const Color panel{0.1f, 0.2f, 0.5f, 1};
+    EXPECT_GT(coverage(img, 390, 330, 200, 60, panel), 0.9f) << "the button";
+    EXPECT_GT(coverage(img, 640, 220, 300, 80, panel), 0.02f) << "the label";
+    EXPECT_GT(coverage(img, 800, 400, 30, 40, panel), 0.5f) << "the coin's right half";
+    EXPECT_LT(colourDistance(img.at(760, 420), {1, 0, 1, 1}), 0.05f) << "the bar over the coin";
+    EXPECT_LT(colourDistance(img.at(300, 200), panel), 0.05f);
+
+    // An image too large for an atlas page keeps a texture of its own: a call between the
+    // quads before it and those after it.
+    uiElement(root, {0.5f, 0.5f}, {0, 180}, {1250, 340}).addComponent<Image>().sprite =
+        engine->resources().loadSprite("sprites/ui/button_primary");  // y 10..350
+    uiElement(root, {0.5f, 0.5f}, {-500, -300}, {80, 80}).addComponent<Image>().sprite =
+        engine->resources().loadSprite("sprites/icons/coin");  // x 100..180, y 620..700
+    const PixelImage withWide = draw();
+    EXPECT_EQ(renderer->stats().uiCalls, 3);
+    EXPECT_GT(coverage(withWide, 60, 60, 1160, 240, kEmpty), 0.95f);
+    EXPECT_GT(coverage(withWide, 120, 640, 40, 40, kEmpty), 0.9f);
+    EXPECT_LT(colourDistance(withWide.at(760, 420), {1, 0, 1, 1}), 0.05f);
+}
+
+TEST_F(RenderUi, AtlasPageIsFilledRowByRowThenReusedOnceNoFrameDrawsIt) {
+    TextureAtlas atlas(64, 1, 40, 40);
+    const std::vector<unsigned char> red(30 * 30 * 4, 200);
+    auto first = atlas.place(red.data(), 30, 30, 30 * 4);
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->region.u0, 1.0f / 64);
+    EXPECT_FLOAT_EQ(first->region.u1, 31.0f / 64);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(atlas.place(red.data(), 30, 30, 30 * 4)) << i;  // 32 px with its rim: four fit
+    EXPECT_FALSE(atlas.place(red.data(), 30, 30, 30 * 4)) << "full, and this frame draws from it";
+    EXPECT_FALSE(atlas.place(red.data(), 41, 10, 41 * 4)) << "too wide";
+    EXPECT_TRUE(atlas.find(*first));
+    atlas.endFrame();
+    auto again = atlas.place(red.data(), 30, 30, 30 * 4);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(atlas.find(*first)) << "its page was emptied";
+    EXPECT_TRUE(atlas.find(*again));
+    EXPECT_EQ(atlas.pages(), 1);
+}
+
 // The game's own scenes, opened as --scene opens them, after a second of play.
 class GameScenes : public RenderFixture, public testing::WithParamInterface<const char*> {};
 
@@ -756,7 +811,7 @@ TEST_P(TextsFit, InBothLanguages) {
         for (Text* t : engine->world().findObjectsOfType<Text>(true)) {
             if (t->text.empty() || t->worldSpace) continue;
             const Rect r = worldRect(t->gameObject(), {1280, 720});
-            const GlTexture* tex =
+            const TextureRegion* tex =
                 raster.get(t->text, t->richText, t->color, t->fontSize, int(std::ceil(r.width)), t->alignment, t->font.get());
             ASSERT_TRUE(tex) << t->gameObject().path();
             ++checked;

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextRaster.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/input/Input.h"
@@ -96,7 +97,7 @@ void main() {
 // Mode 0: texture times colour. Mode 1: a rounded rectangle of `uSize` pixels, antialiased.
 const char* kQuadFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+in highp vec2 vUv;
 in vec2 vLocal;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -119,11 +120,55 @@ void main() {
 }
 )";
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-Mat4 rectMatrix(const Mat4& screen, const Rect& r) {
-    return screen * Mat4::translation({r.x, r.y, 0}) * Mat4::scaling({r.width, r.height, 1});
+// The UI's quads: the same two modes as above, with everything a quad needs in its vertices
+// so that quads of one texture draw together. Vertex: position in pixels, uv, colour, the
+// corner's place in the quad (0..1), the quad's size in pixels, corner radius and mode.
+const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+uniform mat4 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    gl_Position = uScreen * vec4(aPosition, 0.0, 1.0);
 }
+)";
+
+const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+in highp vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (vShape.w < 0.5) {
+        c *= texture(uTexture, vUv);
+    } else {
+        vec2 h = 0.5 * vShape.xy;
+        float radius = vShape.z;
+        vec2 q = abs(vLocal * vShape.xy - h) - (h - vec2(radius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}
+)";
+constexpr int kUiFloats = 14;  // per vertex
+
+Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -146,11 +191,16 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     : engine_(engine), window_(window) {
     meshProgram_ = std::make_unique<GlProgram>();
     quadProgram_ = std::make_unique<GlProgram>();
+    uiProgram_ = std::make_unique<GlProgram>();
     std::string error;
-    if (!meshProgram_->build(kMeshVertex, kMeshFragment, error) || !quadProgram_->build(kQuadVertex, kQuadFragment, error))
+    if (!meshProgram_->build(kMeshVertex, kMeshFragment, error) || !quadProgram_->build(kQuadVertex, kQuadFragment, error) ||
+        !uiProgram_->build(kUiVertex, kUiFragment, error))
         throw std::runtime_error("the renderer's shaders do not build: " + error);
     textures_ = std::make_unique<TextureCache>(engine.log());
     text_ = std::make_unique<TextRaster>(engine.log());
+    atlas_ = std::make_unique<TextureAtlas>();
+    textures_->useAtlas(atlas_.get());
+    text_->useAtlas(atlas_.get());
     for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Capsule,
                         Primitive::Cone, Primitive::Blob})
         primitives_[int(p)] = std::make_unique<GlMesh>(buildPrimitive(p, drawnSegments(p)));
@@ -168,6 +218,19 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
 
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const int stride = kUiFloats * int(sizeof(float));
+    const int sizes[] = {2, 2, 4, 2, 4};
+    for (int a = 0, offset = 0; a < 5; offset += sizes[a++]) {
+        glEnableVertexAttribArray(GLuint(a));
+        glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(std::size_t(offset) * sizeof(float)));
+    }
+    glBindVertexArray(0);
+
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -175,6 +238,8 @@ GlRenderer::GlRenderer(Engine& engine, Window& window)
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteVertexArrays(1, &uiVao_);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &quadVao_);
@@ -206,6 +271,7 @@ void GlRenderer::render() {
     }
     textures_->endFrame();
     text_->endFrame();
+    atlas_->endFrame();
 }
 
 void GlRenderer::drawCamera(Camera& camera, bool first) {
@@ -380,11 +446,13 @@ void GlRenderer::drawParticles(const Camera& camera) {
     drawMesh(*particles_, Mat4::identity(), Color::white(), true);
 }
 
-void GlRenderer::drawQuad(const Mat4& mvp, const GlTexture* texture, Color color, bool flipX, bool flipY) {
+void GlRenderer::drawQuad(const Mat4& mvp, const TextureRegion* texture, Color color, bool flipX, bool flipY) {
     quadProgram_->use();
     glUniformMatrix4fv(quadProgram_->uniform("uMvp"), 1, GL_FALSE, mvp.m);
-    // Texture rows are stored top first: the quad's bottom edge reads v = 1.
-    float u0 = 0, u1 = 1, v0 = 1, v1 = 0;
+    // Texture rows are stored top first: the quad's bottom edge reads the region's last row.
+    const TextureRegion whole;
+    const TextureRegion& r = texture ? *texture : whole;
+    float u0 = r.u0, u1 = r.u1, v0 = r.v1, v1 = r.v0;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     glUniform4f(quadProgram_->uniform("uUv"), u0, v0, u1, v1);
@@ -400,21 +468,60 @@ void GlRenderer::drawQuad(const Mat4& mvp, const GlTexture* texture, Color color
     stats_.triangles += 2;
 }
 
-void GlRenderer::drawRoundedRect(const Mat4& screen, const Rect& r, float radius, Color color) {
+void GlRenderer::uiQuad(const Rect& r, unsigned texture, const float uv[4], Color c, float radius, float mode) {
+    if (texture && uiTexture_ && texture != uiTexture_) flushUi();
+    if (texture) uiTexture_ = texture;
+    // Two triangles; uv[0..3] are u0, v at the bottom, u1, v at the top.
+    const float corners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+    for (const auto& k : corners) {
+        const float v[kUiFloats] = {r.x + k[0] * r.width,
+                                    r.y + k[1] * r.height,
+                                    k[0] ? uv[2] : uv[0],
+                                    k[1] ? uv[3] : uv[1],
+                                    c.r,
+                                    c.g,
+                                    c.b,
+                                    c.a,
+                                    k[0],
+                                    k[1],
+                                    r.width,
+                                    r.height,
+                                    radius,
+                                    mode};
+        uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
+    }
+}
+
+void GlRenderer::uiImage(const Rect& r, const TextureRegion& texture, Color color) {
+    const float uv[4] = {texture.u0, texture.v1, texture.u1, texture.v0};
+    uiQuad(r, texture.id, uv, color, 0, 0);
+}
+
+void GlRenderer::uiRoundedRect(const Rect& r, float radius, Color color) {
     if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-    quadProgram_->use();
-    const Mat4 mvp = rectMatrix(screen, r);
-    glUniformMatrix4fv(quadProgram_->uniform("uMvp"), 1, GL_FALSE, mvp.m);
-    glUniform4f(quadProgram_->uniform("uUv"), 0, 1, 1, 0);
-    glUniform4f(quadProgram_->uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform1i(quadProgram_->uniform("uMode"), 1);
-    glUniform2f(quadProgram_->uniform("uSize"), r.width, r.height);
-    glUniform1f(quadProgram_->uniform("uRadius"), std::clamp(radius, 0.0f, 0.5f * std::min(r.width, r.height)));
-    glBindVertexArray(quadVao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    // Reads no texture, so it joins whichever batch is open.
+    const float uv[4] = {0, 1, 1, 0};
+    uiQuad(r, 0, uv, color, std::clamp(radius, 0.0f, 0.5f * std::min(r.width, r.height)), 1);
+}
+
+void GlRenderer::flushUi() {
+    if (uiVertices_.empty()) return;
+    uiProgram_->use();
+    const Mat4 screen = Mat4::ortho2d(viewport_.x, viewport_.y);
+    glUniformMatrix4fv(uiProgram_->uniform("uScreen"), 1, GL_FALSE, screen.m);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, uiTexture_ ? uiTexture_ : white_);
+    glUniform1i(uiProgram_->uniform("uTexture"), 0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiVertices_.size() * sizeof(float)), uiVertices_.data(), GL_STREAM_DRAW);
+    const int vertices = int(uiVertices_.size()) / kUiFloats;
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
     glBindVertexArray(0);
     stats_.drawCalls += 1;
-    stats_.triangles += 2;
+    stats_.triangles += vertices / 3;
+    uiVertices_.clear();
+    uiTexture_ = 0;
 }
 
 void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera) {
@@ -445,7 +552,7 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
             const float ppu = i.sprite->pixelsPerUnit > 0 ? i.sprite->pixelsPerUnit : 100;
             const Vec2 world{natural.x / ppu, natural.y / ppu};
             const Vec2 onScreen{world.x * std::fabs(scale.x) * screenPerUnit, world.y * std::fabs(scale.y) * screenPerUnit};
-            const GlTexture* tex = textures_->get(sprite, onScreen);
+            const TextureRegion* tex = textures_->get(sprite, onScreen);
             if (!tex) continue;
             const Mat4 model = Mat4::trs(t.position(), t.rotation(), scale) * Mat4::scaling({world.x, world.y, 1}) *
                                Mat4::translation({-0.5f, -0.5f, 0});
@@ -454,7 +561,7 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
             // A world text's font size is in hundredths of a unit, like a sprite's pixels.
             const Text& text = *i.text;
             const int pixelSize = std::max(1, int(std::lround(text.fontSize * 0.01f * std::fabs(scale.y) * screenPerUnit)));
-            const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, 0, text.alignment, text.font.get());
+            const TextureRegion* tex = text_->get(text.text, text.richText, text.color, pixelSize, 0, text.alignment, text.font.get());
             if (!tex) continue;
             const float unitsPerPixel = 0.01f * float(text.fontSize) / float(pixelSize);
             const Vec2 world{tex->width * unitsPerPixel, tex->height * unitsPerPixel};
@@ -466,9 +573,9 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
     glDisable(GL_BLEND);
 }
 
-void GlRenderer::drawTextIn(const Mat4& screen, const Rect& r, const Text& text, float scale) {
+void GlRenderer::drawTextIn(const Rect& r, const Text& text, float scale) {
     const int pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
-    const GlTexture* tex = text_->get(text.text, text.richText, text.color, pixelSize, int(std::ceil(r.width)), text.alignment,
+    const TextureRegion* tex = text_->get(text.text, text.richText, text.color, pixelSize, int(std::ceil(r.width)), text.alignment,
                                      text.font.get());
     if (!tex) return;
     const int column = int(text.alignment) % 3, row = int(text.alignment) / 3;  // row 0 is the top
@@ -476,10 +583,10 @@ void GlRenderer::drawTextIn(const Mat4& screen, const Rect& r, const Text& text,
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
     const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
     // Whole pixels keep glyphs sharp.
-    drawQuad(rectMatrix(screen, {std::round(x), std::round(y), w, h}), tex, {1, 1, 1, text.color.a});
+    uiImage({std::round(x), std::round(y), w, h}, *tex, {1, 1, 1, text.color.a});
 }
 
-void GlRenderer::drawUiElement(const UiElement& e, const Mat4& screen) {
+void GlRenderer::drawUiElement(const UiElement& e) {
     GameObject& o = *e.object;
     if (!o.activeInHierarchy()) return;
     const Rect& r = e.screen;
@@ -489,10 +596,9 @@ void GlRenderer::drawUiElement(const UiElement& e, const Mat4& screen) {
     if (const Image* img = o.getComponent<Image>(); img && img->enabled()) {
         const Color c = mul(img->color, tint);
         if (SpriteRef s = img->activeSprite()) {
-            if (const GlTexture* tex = textures_->get(*s, {r.width, r.height}); tex && c.a > 0)
-                drawQuad(rectMatrix(screen, r), tex, c);
+            if (const TextureRegion* tex = textures_->get(*s, {r.width, r.height}); tex && c.a > 0) uiImage(r, *tex, c);
         } else {
-            drawRoundedRect(screen, r, img->cornerRadius * e.scale, c);
+            uiRoundedRect(r, img->cornerRadius * e.scale, c);
         }
     }
     if (const Slider* s = o.getComponent<Slider>(); s && s->enabled() && o.transform().children().empty()) {
@@ -501,23 +607,23 @@ void GlRenderer::drawUiElement(const UiElement& e, const Mat4& screen) {
         const float th = std::max(4.0f, r.height * 0.35f), knob = std::max(th * 1.8f, r.height * 0.9f);
         const Rect track{r.x, r.y + (r.height - th) * 0.5f, r.width, th};
         const Color dim = s->interactable ? Color::white() : Color{0.6f, 0.6f, 0.6f, 0.6f};
-        drawRoundedRect(screen, track, th * 0.5f, mul({0.08f, 0.1f, 0.14f, 0.55f}, dim));
-        drawRoundedRect(screen, {track.x, track.y, track.width * t, th}, th * 0.5f, mul({1.0f, 0.67f, 0.16f, 1}, dim));
-        drawRoundedRect(screen, {r.x + r.width * t - knob * 0.5f, r.y + (r.height - knob) * 0.5f, knob, knob}, knob * 0.5f,
+        uiRoundedRect(track, th * 0.5f, mul({0.08f, 0.1f, 0.14f, 0.55f}, dim));
+        uiRoundedRect({track.x, track.y, track.width * t, th}, th * 0.5f, mul({1.0f, 0.67f, 0.16f, 1}, dim));
+        uiRoundedRect({r.x + r.width * t - knob * 0.5f, r.y + (r.height - knob) * 0.5f, knob, knob}, knob * 0.5f,
                         mul({0.98f, 0.98f, 0.96f, 1}, dim));
     }
     if (const Text* text = o.getComponent<Text>(); text && text->enabled() && !text->worldSpace)
-        drawTextIn(screen, r, *text, e.scale);
+        drawTextIn(r, *text, e.scale);
 }
 
 void GlRenderer::drawUi() {
     const auto elements = layoutUi(engine_.world(), viewport_);
     if (elements.empty()) return;
-    const Mat4 screen = Mat4::ortho2d(viewport_.x, viewport_.y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UiElement& e : elements) drawUiElement(e, screen);
+    for (const UiElement& e : elements) drawUiElement(e);
+    flushUi();
     glDisable(GL_BLEND);
 }
 

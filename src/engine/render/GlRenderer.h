@@ -2,11 +2,14 @@
 // Draws the loaded scenes into the window each frame (frame step 7): for each camera by depth,
 // the meshes lit by the sun with distance fog towards the sky colour, translucent ones after
 // the opaque ones, vehicle wheels, then sprites by sorting order and texts in the world; then
-// the canvases on top, as the UI's layout places them. Needs the window's GL context.
+// the canvases on top, as the UI's layout places them. The UI's images and texts are packed
+// into atlas pages, and consecutive UI quads that read the same texture are drawn in one call,
+// in hierarchy order as before. Needs the window's GL context.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
@@ -23,6 +26,8 @@ class GlMesh;
 class StaticBatch;
 class ModelLibrary;
 struct GlTexture;
+struct TextureRegion;
+class TextureAtlas;
 struct Mat4;
 struct Rect;
 struct UiElement;
@@ -54,11 +59,15 @@ private:
     void drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera);
     void drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera);
     void drawUi();
-    void drawUiElement(const UiElement& e, const Mat4& screen);
+    void drawUiElement(const UiElement& e);
     void drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bool unlit);
-    void drawQuad(const Mat4& mvp, const GlTexture* texture, Color color, bool flipX = false, bool flipY = false);
-    void drawRoundedRect(const Mat4& screen, const Rect& r, float radius, Color color);
-    void drawTextIn(const Mat4& screen, const Rect& r, const class Text& text, float scale);
+    void drawQuad(const Mat4& mvp, const TextureRegion* texture, Color color, bool flipX = false, bool flipY = false);
+    // UI quads, in screen pixels, queued until a quad needs another texture or the UI ends.
+    void uiImage(const Rect& r, const TextureRegion& texture, Color color);
+    void uiRoundedRect(const Rect& r, float radius, Color color);
+    void uiQuad(const Rect& r, unsigned texture, const float uv[4], Color color, float radius, float mode);
+    void flushUi();
+    void drawTextIn(const Rect& r, const class Text& text, float scale);
     const GlMesh& gridMesh(const class MeshRenderer& m);
     const GlMesh* modelMesh(const std::string& path);
     void drawParticles(const Camera& camera);
@@ -67,7 +76,8 @@ private:
     Window& window_;
     RenderStats stats_;
     Vec2 viewport_;
-    std::unique_ptr<GlProgram> meshProgram_, quadProgram_;
+    std::unique_ptr<GlProgram> meshProgram_, quadProgram_, uiProgram_;
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRaster> text_;
     std::map<int, std::unique_ptr<GlMesh>> primitives_;
@@ -77,6 +87,9 @@ private:
     std::unique_ptr<StaticBatch> staticBatch_;
     std::unique_ptr<GlMesh> particles_;  // every emitter's particles of the frame, made again each frame
     unsigned quadVao_ = 0, quadVbo_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    std::vector<float> uiVertices_;  // the queued UI quads
+    unsigned uiTexture_ = 0;         // the texture they read; 0 while none reads one
     unsigned white_ = 0;
 };
 

@@ -128,7 +128,7 @@ TTF_Font* TextRaster::font(const Font* face, int pixelSize) {
     return f;
 }
 
-const GlTexture* TextRaster::get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth,
+const TextureRegion* TextRaster::get(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth,
                                  TextAlign align, const Font* face) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, 512);
@@ -136,8 +136,13 @@ const GlTexture* TextRaster::get(const std::string& text, bool rich, Color color
     const int column = int(align) % 3;  // 0 left, 1 centre, 2 right
     const Key key{text, rich, pack(color), pixelSize, maxWidth, column, face ? face->path : std::string()};
     if (auto it = textures_.find(key); it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture.id ? &it->second.texture : nullptr;
+        Entry& e = it->second;
+        const TextureRegion* inAtlas = e.slot && atlas_ ? atlas_->find(*e.slot) : nullptr;
+        if (!e.slot || inAtlas) {
+            e.lastUsed = frame_;
+            return e.region.id ? &e.region : nullptr;
+        }
+        textures_.erase(it);  // its atlas page was emptied: drawn again below
     }
     TTF_Font* f = font(face, pixelSize);
     if (!f) return nullptr;
@@ -197,10 +202,18 @@ const GlTexture* TextRaster::get(const std::string& text, bool rich, Color color
             i = j;
         }
     }
-    Entry e{uploadSurface(target), frame_};
+    Entry e;
+    e.lastUsed = frame_;
+    if (atlas_) e.slot = atlas_->place(target);
+    if (e.slot) {
+        e.region = e.slot->region;
+    } else {
+        e.texture = uploadSurface(target);
+        e.region = {e.texture.id, e.texture.width, e.texture.height, 0, 0, 1, 1};
+    }
     SDL_FreeSurface(target);
     auto it = textures_.emplace(key, e).first;
-    return it->second.texture.id ? &it->second.texture : nullptr;
+    return it->second.region.id ? &it->second.region : nullptr;
 }
 
 void TextRaster::endFrame() {

@@ -46,12 +46,20 @@ Vec2 TextureCache::naturalSize(const Sprite& sprite) {
     return size;
 }
 
-const GlTexture* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
+const TextureRegion* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
     const std::string file = sprite.file.string();
     if (failed_.count(file)) return nullptr;
     const bool svg = isSvg(sprite.file);
     const Key key = svg ? Key{file, bucket(std::fabs(pixels.x)), bucket(std::fabs(pixels.y))} : Key{file, 0, 0};
     auto it = textures_.find(key);
+    if (it != textures_.end() && it->second.slot) {
+        // Still in the atlas, or read again below.
+        if (const TextureRegion* r = atlas_ ? atlas_->find(*it->second.slot) : nullptr) it->second.region = *r;
+        else {
+            textures_.erase(it);
+            it = textures_.end();
+        }
+    }
     if (it == textures_.end()) {
         SDL_Surface* surface = nullptr;
         if (svg) {
@@ -67,12 +75,20 @@ const GlTexture* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
             failed_[file] = true;
             return nullptr;
         }
-        Entry e{uploadSurface(surface), frame_};
+        Entry e;
+        e.lastUsed = frame_;
+        if (atlas_) e.slot = atlas_->place(surface);
+        if (e.slot) {
+            e.region = e.slot->region;
+        } else {
+            e.texture = uploadSurface(surface);
+            e.region = {e.texture.id, e.texture.width, e.texture.height, 0, 0, 1, 1};
+        }
         SDL_FreeSurface(surface);
         it = textures_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
-    return &it->second.texture;
+    return &it->second.region;
 }
 
 void TextureCache::endFrame() {

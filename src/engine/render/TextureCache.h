@@ -1,14 +1,17 @@
 #pragma once
 // Sprite images as GL textures. SVG files are rasterised at the size they are drawn on screen
 // (rounded up a little so that small changes reuse a texture); bitmaps are loaded as they are.
-// Textures not drawn for a while are released.
+// Textures not drawn for a while are released. With an atlas, images that fit are packed into
+// its pages instead of textures of their own.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/core/Math.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -24,19 +27,24 @@ public:
 
     // The image's own size in pixels (an SVG's width and height); the sprite's when unreadable.
     Vec2 naturalSize(const Sprite& sprite);
-    // A texture for drawing `sprite` over about `pixels` on screen; null when it cannot load.
-    const GlTexture* get(const Sprite& sprite, Vec2 pixels);
+    // Where to read `sprite` drawn over about `pixels` on screen; null when it cannot load.
+    const TextureRegion* get(const Sprite& sprite, Vec2 pixels);
+    // Packs the images read from now on into `atlas` where they fit (null: none).
+    void useAtlas(TextureAtlas* atlas) { atlas_ = atlas; }
     void endFrame();
     std::size_t size() const { return textures_.size(); }
 
 private:
     struct Entry {
-        GlTexture texture;
+        GlTexture texture;  // none when the image is in the atlas
+        std::optional<TextureAtlas::Slot> slot;
+        TextureRegion region;
         unsigned long lastUsed = 0;
     };
     using Key = std::tuple<std::string, int, int>;
 
     Log& log_;
+    TextureAtlas* atlas_ = nullptr;
     std::map<std::string, Vec2> natural_;
     std::map<std::string, bool> failed_;
     std::map<Key, Entry> textures_;
