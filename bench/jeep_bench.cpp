@@ -10,6 +10,7 @@
 
 #include "../tests/jeep/JeepDriveBot.h"
 #include "Boot.h"
+#include "PlayedRuns.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "jeep/JeepMode.h"
@@ -29,9 +30,7 @@ std::unique_ptr<eng::Engine> engineWithLevel(int mode, int level) {
 void BM_JeepLevelDrive(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     const int level = static_cast<int>(state.range(1));
-    double gameSeconds = 0, wallSeconds = 0;
-    long frames = 0;
-    bool allCompleted = true;
+    PlayedRuns runs;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = engineWithLevel(mode, level);
@@ -40,18 +39,12 @@ void BM_JeepLevelDrive(benchmark::State& state) {
         auto step = [&](double dt) { engine->frame(dt); };
         const JeepDriveResult r = mode == 1 ? JeepDriveBot::drive<N904::JeepMode1>(*engine, level, kFrame, step)
                                             : JeepDriveBot::drive<N904::JeepMode2>(*engine, level, kFrame, step);
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        gameSeconds += r.gameSeconds;
-        frames += r.frames;
-        allCompleted = allCompleted && r.completed;
+        runs.add(started, r.gameSeconds, r.frames, r.completed);
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
     }
-    state.counters["sim_to_real"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    state.counters["frame_us"] = frames > 0 ? 1e6 * wallSeconds / static_cast<double>(frames) : 0;
-    state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
-    if (!allCompleted) state.SkipWithError("the bot did not complete the level");
+    runs.report(state, "the bot did not complete the level");
 }
 BENCHMARK(BM_JeepLevelDrive)
     ->ArgNames({"mode", "level"})

@@ -10,6 +10,7 @@
 
 #include "../tests/sword/SwordRunBot.h"
 #include "Boot.h"
+#include "PlayedRuns.h"
 #include "engine/core/Engine.h"
 #include "sword/DataMgr.h"
 
@@ -18,9 +19,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 void BM_SwordWholeRun(benchmark::State& state) {
-    double gameSeconds = 0, wallSeconds = 0;
-    long frames = 0;
-    bool allFinished = true;
+    PlayedRuns runs;
     for (auto _ : state) {
         state.PauseTiming();
         R57::DataMgr::GameStage = 1;
@@ -30,18 +29,12 @@ void BM_SwordWholeRun(benchmark::State& state) {
         state.ResumeTiming();
         const auto started = std::chrono::steady_clock::now();
         const SwordRunResult r = SwordRunBot::play(*engine, [&] { engine->frame(kFrame); });
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        gameSeconds += r.gameSeconds;
-        frames += r.frames;
-        allFinished = allFinished && r.finished;
+        runs.add(started, r.gameSeconds, r.frames, r.finished);
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
     }
-    state.counters["sim_to_real"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    state.counters["frame_us"] = frames > 0 ? 1e6 * wallSeconds / static_cast<double>(frames) : 0;
-    state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
-    if (!allFinished) state.SkipWithError("the bot did not finish the run");
+    runs.report(state, "the bot did not finish the run");
 }
 BENCHMARK(BM_SwordWholeRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 

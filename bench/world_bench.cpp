@@ -34,6 +34,7 @@
 #include "engine/physics3d/PhysicsWorld3D.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WheelRays.h"
 
 namespace {
 
@@ -160,35 +161,6 @@ RunFigures runEngine() {
 
 // ---- On Bullet alone ------------------------------------------------------------------------
 
-// Wheel rays that skip the chassis and triggers, as the engine's do.
-class WheelRays : public btVehicleRaycaster {
-public:
-    WheelRays(btCollisionWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
-    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Closest : btCollisionWorld::ClosestRayResultCallback {
-            Closest(const btVector3& a, const btVector3& b, const btCollisionObject* self)
-                : ClosestRayResultCallback(a, b), self_(self) {}
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (o == self_ || !o->hasContactResponse()) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject* self_;
-        } hit(from, to, &chassis_);
-        world_.rayTest(from, to, hit);
-        const btRigidBody* body = hit.hasHit() ? btRigidBody::upcast(hit.m_collisionObject) : nullptr;
-        if (!body) return nullptr;
-        result.m_hitPointInWorld = hit.m_hitPointWorld;
-        result.m_hitNormalInWorld = hit.m_hitNormalWorld.normalized();
-        result.m_distFraction = hit.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
-    }
-
-private:
-    btCollisionWorld& world_;
-    const btCollisionObject& chassis_;
-};
-
 // The raycast vehicle's step and the engine's drive: each touching wheel pushes along the ground
 // at the height of the centre of mass, no harder than its grip.
 struct Car : btActionInterface {
@@ -264,7 +236,7 @@ RunFigures runBullet() {
         zones.push_back(std::move(zone));
     }
 
-    WheelRays rays(world, chassis);
+    eng::WheelRays rays(world, chassis);
     btRaycastVehicle::btVehicleTuning tuning;
     btRaycastVehicle vehicle(tuning, &chassis, &rays);
     vehicle.setCoordinateSystem(0, 1, 2);

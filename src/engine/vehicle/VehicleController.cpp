@@ -13,6 +13,7 @@
 #include "engine/physics3d/PhysicsWorld3DImpl.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/RigidbodyImpl.h"
+#include "engine/vehicle/WheelRays.h"
 
 namespace eng {
 
@@ -24,37 +25,6 @@ constexpr float kTwoPi = 2 * kPi;
 
 // Process-wide by design: a pickup raises it for the rest of the run.
 float g_touchThrottleFactor = 1.0f;
-
-// Wheel rays see solid bodies other than the car itself; triggers and the chassis are skipped.
-class WheelRays : public btVehicleRaycaster {
-public:
-    WheelRays(btCollisionWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
-
-    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Closest : btCollisionWorld::ClosestRayResultCallback {
-            Closest(const btVector3& a, const btVector3& b, const btCollisionObject* self)
-                : ClosestRayResultCallback(a, b), self_(self) {}
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (o == self_ || !o->hasContactResponse()) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject* self_;
-        } hit(from, to, &chassis_);
-        world_.rayTest(from, to, hit);
-        if (!hit.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(hit.m_collisionObject);
-        if (!body) return nullptr;
-        result.m_hitPointInWorld = hit.m_hitPointWorld;
-        result.m_hitNormalInWorld = hit.m_hitNormalWorld.normalized();
-        result.m_distFraction = hit.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
-    }
-
-private:
-    btCollisionWorld& world_;
-    const btCollisionObject& chassis_;
-};
 
 float approach(float value, float target, float maxDelta) {
     return value + std::clamp(target - value, -maxDelta, maxDelta);
