@@ -11,6 +11,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/SpriteBuilders.h"
 #include "scenes/SwordCheatPanel.h"
 #include "scenes/SwordStripBuilder.h"
 #include "scenes/SwordStripLayout.h"
@@ -46,11 +47,7 @@ constexpr float kArtPixelsPerUnit = 128.0f;
 constexpr float kCameraHalfHeight = 5.0f;
 
 eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
-    auto& r = o.addComponent<eng::SpriteRenderer>();
-    r.sprite = eng::resources().loadSprite(path);
-    r.pixelsPerUnit = kArtPixelsPerUnit;
-    r.sortingOrder = order;
-    return r;
+    return scenes::sprite(o, path, kArtPixelsPerUnit, order);
 }
 
 void addState(eng::GameObject& o, const std::string& name, std::vector<std::string> when,

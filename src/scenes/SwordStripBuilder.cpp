@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "scenes/SpriteBuilders.h"
 #include "scenes/SwordStripLayout.h"
 #include "sword/BlackSmith.h"
 #include "sword/CheckPointItem.h"
@@ -34,14 +35,6 @@ constexpr int kOrderEffects = 15;
 constexpr int kOrderBubbles = 20;
 // Checkpoints hold the place a character is put at: its centre, half a body above the ground.
 constexpr float kStandHeight = 0.6f;
-
-eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, float pixelsPerUnit, int order) {
-    auto& r = o.addComponent<eng::SpriteRenderer>();
-    r.sprite = eng::resources().loadSprite(path);
-    r.pixelsPerUnit = pixelsPerUnit;
-    r.sortingOrder = order;
-    return r;
-}
 
 // A child showing a sprite of `size` world units centred at `center`; sprites are drawn
 // 128 pixels to the unit unless said otherwise.
