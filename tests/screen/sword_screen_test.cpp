@@ -14,37 +14,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/window/Window.h"
+#include "screen/ScreenDevices.h"
 
 namespace {
 
 class SwordScreen : public SwordCourseFixture {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        eng::WindowOptions options;
-        options.vsync = false;
-        window_ = eng::Window::open(options, engine->log());
-        if (!window_) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
-        renderer_ = eng::GlRenderer::open(*engine, *window_);
-        ASSERT_NE(renderer_, nullptr) << engine->log().lines().back().text;
-        engine->setRenderer(renderer_.get());
+        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
+        ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
     }
     void TearDown() override {
         if (engine) engine->setRenderer(nullptr);
-        renderer_.reset();
+        screen_.renderer.reset();
         engine.reset();
-        window_.reset();
+        screen_.window.reset();
     }
 
     eng::PixelImage draw(const std::string& name) {
         engine->frame(kFrame);
-        eng::PixelImage img = window_->readPixels();
-        if (const char* dir = std::getenv("TRAILBLADE_TEST_SHOTS"); dir && *dir) {
-            std::string error;
-            window_->saveScreenshot(std::string(dir) + "/sword." + name + ".png", error);
-        }
-        window_->present();
+        eng::PixelImage img = screen_.window->readPixels();
+        screen_.shoot("sword." + name);
         return img;
     }
 
@@ -52,7 +42,7 @@ protected:
     eng::Vec2 onScreen(eng::Vec3 world) {
         const eng::Camera* cam = engine->world().findObjectOfType<eng::Camera>();
         const eng::Vec3 c = cam->transform().position();
-        const eng::Vec2 size = window_->drawableSize();
+        const eng::Vec2 size = screen_.window->drawableSize();
         const float perUnit = size.y / (2 * cam->orthographicSize);
         return {size.x / 2 + (world.x - c.x) * perUnit, size.y / 2 - (world.y - c.y) * perUnit};
     }
@@ -68,8 +58,7 @@ protected:
         EXPECT_GT(counts.size(), 200u);
     }
 
-    std::unique_ptr<eng::Window> window_;
-    std::unique_ptr<eng::GlRenderer> renderer_;
+    ScreenDevices screen_;
 };
 
 TEST_F(SwordScreen, AStageInPlayAndTheDragonsFire) {

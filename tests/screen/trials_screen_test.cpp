@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/window/Window.h"
 #include "rewards/TrialRun.h"
+#include "screen/ScreenDevices.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -27,35 +28,24 @@ class TrialsScreenTest : public EngineFixture {
 protected:
     void open(const eng::RunSwitches& switches = {}) {
         freshEngine(switches);
-        const char* display = std::getenv("DISPLAY");
-        if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        eng::WindowOptions options;
-        options.vsync = false;
-        window_ = eng::Window::open(options, engine->log());
-        if (!window_) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
-        renderer_ = eng::GlRenderer::open(*engine, *window_);
-        ASSERT_NE(renderer_, nullptr) << engine->log().lines().back().text;
-        engine->setRenderer(renderer_.get());
+        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
+        ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
     }
     void TearDown() override {
         if (engine) engine->setRenderer(nullptr);
-        renderer_.reset();
+        screen_.renderer.reset();
         engine.reset();
-        window_.reset();
+        screen_.window.reset();
     }
     void draw(const std::string& name) {
         engine->frame(kFrame);
-        if (const char* dir = std::getenv("TRAILBLADE_TEST_SHOTS"); dir && *dir) {
-            std::string error;
-            window_->saveScreenshot(std::string(dir) + "/trials." + name + ".png", error);
-        }
-        window_->present();
+        screen_.shoot("trials." + name);
     }
     // The button at `path` is drawn and is what the pointer reaches at its centre.
     void expectReachable(const std::string& path) {
         eng::GameObject* o = engine->world().find(path);
         ASSERT_NE(o, nullptr) << path;
-        const eng::Vec2 screen = window_->drawableSize();
+        const eng::Vec2 screen = screen_.window->drawableSize();
         eng::UiPointer pointer(engine->world());
         pointer.setScreen(screen);
         for (const eng::UiElement& e : eng::layoutUi(engine->world(), screen))
@@ -69,13 +59,12 @@ protected:
         ADD_FAILURE() << path << " is not laid out";
     }
 
-    std::unique_ptr<eng::Window> window_;
-    std::unique_ptr<eng::GlRenderer> renderer_;
+    ScreenDevices screen_;
 };
 
 TEST_F(TrialsScreenTest, TheTipPopupAsksOverTheTrialsScreen) {
     open();
-    if (IsSkipped() || !renderer_) return;
+    if (IsSkipped() || !screen_.renderer) return;
     bootGame("Trials");
     runFor(1.0);
     draw("screen");
@@ -89,7 +78,7 @@ TEST_F(TrialsScreenTest, TheTipPopupAsksOverTheTrialsScreen) {
 
 TEST_F(TrialsScreenTest, ATrialsEndOffersTheNextTrialOverItsResult) {
     open({.testMode = false});
-    if (IsSkipped() || !renderer_) return;
+    if (IsSkipped() || !screen_.renderer) return;
     engine->app().setPlatform(eng::Platform::Android);
     auto host = std::make_unique<eng::ScriptedHost>();
     host->answer("getReward", "true");
@@ -110,7 +99,7 @@ TEST_F(TrialsScreenTest, ATrialsEndOffersTheNextTrialOverItsResult) {
 
 TEST_F(TrialsScreenTest, TheConsoleOpensOverTheGameInADeveloperRun) {
     open({.developer = true});
-    if (IsSkipped() || !renderer_) return;
+    if (IsSkipped() || !screen_.renderer) return;
     bootGame("Trials");
     runFor(0.5);
     engine->log().error("A line the developer wants to see");
