@@ -18,11 +18,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "support/ContactLines.h"
 #include "support/EngineFixture.h"
 
 using eng::Vec2;
 using eng::Vec3;
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -54,17 +54,6 @@ private:
     Lines& lines_;
     std::string label_;
 };
-
-Lines withoutStays(const Lines& lines) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.find("Stay") == std::string::npos) out.push_back(l);
-    return out;
-}
-
-int count(const Lines& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 }  // namespace
 

@@ -14,10 +14,10 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneFile.h"
+#include "support/ContactLines.h"
 #include "support/EngineFixture.h"
 
 using eng::Vec3;
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -54,18 +54,6 @@ private:
     Lines& lines_;
     std::string label_;
 };
-
-// The lines without the stays, which repeat every step.
-Lines withoutStays(const Lines& lines) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.find("Stay") == std::string::npos) out.push_back(l);
-    return out;
-}
-
-int count(const Lines& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 // Contacts reach only the behaviours that declare a contact hook; the check sees through
 // classes in between.
