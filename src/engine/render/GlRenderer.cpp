@@ -166,9 +166,7 @@ void main() {
     fragColor = c;
 }
 )";
-constexpr int kUiFloats = 14;  // per vertex
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -330,6 +328,27 @@ void GlRenderer::drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bo
     stats_.triangles += mesh.triangles();
 }
 
+void GlRenderer::useMeshProgram(const Mat4& viewProj, Vec3 eye, const Camera& camera) {
+    Vec3 toLight = Vec3{-0.35f, 1.0f, -0.45f}.normalized();
+    Color lightColor = Color::white();
+    float ambient = 0.35f;
+    if (Light* l = engine_.world().findObjectOfType<Light>(); l && l->enabled()) {
+        toLight = -l->transform().forward();
+        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+        ambient = std::clamp(l->ambient, 0.0f, 1.0f);
+    }
+    meshProgram_->use();
+    glUniformMatrix4fv(meshProgram_->uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+    glUniform3f(meshProgram_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(meshProgram_->uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    glUniform1f(meshProgram_->uniform("uAmbient"), ambient);
+    glUniform3f(meshProgram_->uniform("uEye"), eye.x, eye.y, eye.z);
+    const Color fog = camera.background;
+    glUniform3f(meshProgram_->uniform("uFogColor"), fog.r, fog.g, fog.b);
+    const bool useFog = camera.fog && !camera.orthographic;
+    glUniform2f(meshProgram_->uniform("uFog"), useFog ? camera.fogStart : 0, useFog ? camera.fogEnd : 0);
+}
+
 void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera) {
     struct Item {
         const GlMesh* mesh;
@@ -377,24 +396,7 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
         !staticBatch_->lit().empty() || !staticBatch_->unlit().empty() || !staticBatch_->seeThrough().empty();
     if (opaque.empty() && translucent.empty() && !anyStatic) return;
 
-    Vec3 toLight = Vec3{-0.35f, 1.0f, -0.45f}.normalized();
-    Color lightColor = Color::white();
-    float ambient = 0.35f;
-    if (Light* l = engine_.world().findObjectOfType<Light>(); l && l->enabled()) {
-        toLight = -l->transform().forward();
-        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
-        ambient = std::clamp(l->ambient, 0.0f, 1.0f);
-    }
-    meshProgram_->use();
-    glUniformMatrix4fv(meshProgram_->uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-    glUniform3f(meshProgram_->uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(meshProgram_->uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform1f(meshProgram_->uniform("uAmbient"), ambient);
-    glUniform3f(meshProgram_->uniform("uEye"), eye.x, eye.y, eye.z);
-    const Color fog = camera.background;
-    glUniform3f(meshProgram_->uniform("uFogColor"), fog.r, fog.g, fog.b);
-    const bool useFog = camera.fog && !camera.orthographic;
-    glUniform2f(meshProgram_->uniform("uFog"), useFog ? camera.fogStart : 0, useFog ? camera.fogEnd : 0);
+    useMeshProgram(viewProj, eye, camera);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -413,217 +415,6 @@ void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera
     for (const Item& i : translucent) drawMesh(*i.mesh, i.model, i.color, i.unlit);
     drawParticles(camera);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-}
-
-void GlRenderer::drawParticles(const Camera& camera) {
-    // Each particle a soft disc facing the camera: a fan from an opaque middle to a clear rim.
-    constexpr int kRim = 6;
-    const Vec3 right = camera.transform().right(), up = camera.transform().up();
-    MeshGeometry g;
-    for (ParticleEmitter* e : engine_.world().findObjectsOfType<ParticleEmitter>()) {
-        if (!e->enabled()) continue;
-        for (const ParticleEmitter::Particle& p : e->particles()) {
-            const float t = std::clamp(e->progress(p), 0.0f, 1.0f);
-            const float radius = 0.5f * (e->startSize + (e->endSize - e->startSize) * t);
-            Color middle = e->color;
-            middle.a *= 1.0f - t;
-            Color rim = middle;
-            rim.a = 0;
-            const auto base = static_cast<std::uint32_t>(g.vertices.size());
-            g.vertices.push_back({p.position, -camera.transform().forward(), middle});
-            for (int k = 0; k < kRim; ++k) {
-                const float a = 2 * kPi * float(k) / kRim;
-                g.vertices.push_back({p.position + (right * std::cos(a) + up * std::sin(a)) * radius,
-                                      -camera.transform().forward(), rim});
-            }
-            for (int k = 0; k < kRim; ++k)
-                g.indices.insert(g.indices.end(), {base, base + 1 + std::uint32_t(k), base + 1 + std::uint32_t((k + 1) % kRim)});
-        }
-    }
-    if (g.indices.empty()) return;
-    particles_->upload(g);
-    drawMesh(*particles_, Mat4::identity(), Color::white(), true);
-}
-
-void GlRenderer::drawQuad(const Mat4& mvp, const TextureRegion* texture, Color color, bool flipX, bool flipY) {
-    quadProgram_->use();
-    glUniformMatrix4fv(quadProgram_->uniform("uMvp"), 1, GL_FALSE, mvp.m);
-    // Texture rows are stored top first: the quad's bottom edge reads the region's last row.
-    const TextureRegion whole;
-    const TextureRegion& r = texture ? *texture : whole;
-    float u0 = r.u0, u1 = r.u1, v0 = r.v1, v1 = r.v0;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
-    glUniform4f(quadProgram_->uniform("uUv"), u0, v0, u1, v1);
-    glUniform4f(quadProgram_->uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform1i(quadProgram_->uniform("uMode"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : white_);
-    glUniform1i(quadProgram_->uniform("uTexture"), 0);
-    glBindVertexArray(quadVao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
-    stats_.drawCalls += 1;
-    stats_.triangles += 2;
-}
-
-void GlRenderer::uiQuad(const Rect& r, unsigned texture, const float uv[4], Color c, float radius, float mode) {
-    if (texture && uiTexture_ && texture != uiTexture_) flushUi();
-    if (texture) uiTexture_ = texture;
-    // Two triangles; uv[0..3] are u0, v at the bottom, u1, v at the top.
-    const float corners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
-    for (const auto& k : corners) {
-        const float v[kUiFloats] = {r.x + k[0] * r.width,
-                                    r.y + k[1] * r.height,
-                                    k[0] ? uv[2] : uv[0],
-                                    k[1] ? uv[3] : uv[1],
-                                    c.r,
-                                    c.g,
-                                    c.b,
-                                    c.a,
-                                    k[0],
-                                    k[1],
-                                    r.width,
-                                    r.height,
-                                    radius,
-                                    mode};
-        uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
-    }
-}
-
-void GlRenderer::uiImage(const Rect& r, const TextureRegion& texture, Color color) {
-    const float uv[4] = {texture.u0, texture.v1, texture.u1, texture.v0};
-    uiQuad(r, texture.id, uv, color, 0, 0);
-}
-
-void GlRenderer::uiRoundedRect(const Rect& r, float radius, Color color) {
-    if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-    // Reads no texture, so it joins whichever batch is open.
-    const float uv[4] = {0, 1, 1, 0};
-    uiQuad(r, 0, uv, color, std::clamp(radius, 0.0f, 0.5f * std::min(r.width, r.height)), 1);
-}
-
-void GlRenderer::flushUi() {
-    if (uiVertices_.empty()) return;
-    uiProgram_->use();
-    const Mat4 screen = Mat4::ortho2d(viewport_.x, viewport_.y);
-    glUniformMatrix4fv(uiProgram_->uniform("uScreen"), 1, GL_FALSE, screen.m);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, uiTexture_ ? uiTexture_ : white_);
-    glUniform1i(uiProgram_->uniform("uTexture"), 0);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiVertices_.size() * sizeof(float)), uiVertices_.data(), GL_STREAM_DRAW);
-    const int vertices = int(uiVertices_.size()) / kUiFloats;
-    glDrawArrays(GL_TRIANGLES, 0, vertices);
-    glBindVertexArray(0);
-    stats_.drawCalls += 1;
-    stats_.triangles += vertices / 3;
-    uiVertices_.clear();
-    uiTexture_ = 0;
-}
-
-void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera) {
-    struct Item {
-        SpriteRenderer* sprite;
-        Text* text;
-        int order;
-    };
-    std::vector<Item> items;
-    for (SpriteRenderer* s : engine_.world().findObjectsOfType<SpriteRenderer>())
-        if (s->enabled() && s->sprite) items.push_back({s, nullptr, s->sortingOrder});
-    for (Text* t : engine_.world().findObjectsOfType<Text>())
-        if (t->enabled() && t->worldSpace) items.push_back({nullptr, t, 1 << 20});
-    if (items.empty()) return;
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Item& i : items) {
-        const Transform& t = i.sprite ? i.sprite->transform() : i.text->transform();
-        const Vec3 scale = t.lossyScale();
-        const float dist = camera.orthographic ? 1.0f : std::max(distance(t.position(), eye), 1e-3f);
-        const float screenPerUnit = pixelsPerUnitAtOne / dist;
-        if (i.sprite) {
-            const Sprite& sprite = *i.sprite->sprite;
-            const Vec2 natural = textures_->naturalSize(sprite);
-            const float ppu = i.sprite->pixelsPerUnit > 0 ? i.sprite->pixelsPerUnit : 100;
-            const Vec2 world{natural.x / ppu, natural.y / ppu};
-            const Vec2 onScreen{world.x * std::fabs(scale.x) * screenPerUnit, world.y * std::fabs(scale.y) * screenPerUnit};
-            const TextureRegion* tex = textures_->get(sprite, onScreen);
-            if (!tex) continue;
-            const Mat4 model = Mat4::trs(t.position(), t.rotation(), scale) * Mat4::scaling({world.x, world.y, 1}) *
-                               Mat4::translation({-0.5f, -0.5f, 0});
-            drawQuad(viewProj * model, tex, i.sprite->color, i.sprite->flipX, i.sprite->flipY);
-        } else {
-            // A world text's font size is in hundredths of a unit, like a sprite's pixels.
-            const Text& text = *i.text;
-            const int pixelSize = std::max(1, int(std::lround(text.fontSize * 0.01f * std::fabs(scale.y) * screenPerUnit)));
-            const TextureRegion* tex = text_->get(text.text, text.richText, text.color, pixelSize, 0, text.alignment, text.font.get());
-            if (!tex) continue;
-            const float unitsPerPixel = 0.01f * float(text.fontSize) / float(pixelSize);
-            const Vec2 world{tex->width * unitsPerPixel, tex->height * unitsPerPixel};
-            const Mat4 model = Mat4::trs(t.position(), t.rotation(), scale) * Mat4::scaling({world.x, world.y, 1}) *
-                               Mat4::translation({-0.5f, -0.5f, 0});
-            drawQuad(viewProj * model, tex, {1, 1, 1, text.color.a});
-        }
-    }
-    glDisable(GL_BLEND);
-}
-
-void GlRenderer::drawTextIn(const Rect& r, const Text& text, float scale) {
-    const int pixelSize = std::max(1, int(std::lround(float(text.fontSize) * scale)));
-    const TextureRegion* tex = text_->get(text.text, text.richText, text.color, pixelSize, int(std::ceil(r.width)), text.alignment,
-                                     text.font.get());
-    if (!tex) return;
-    const int column = int(text.alignment) % 3, row = int(text.alignment) / 3;  // row 0 is the top
-    const float w = float(tex->width), h = float(tex->height);
-    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-    const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
-    // Whole pixels keep glyphs sharp.
-    uiImage({std::round(x), std::round(y), w, h}, *tex, {1, 1, 1, text.color.a});
-}
-
-void GlRenderer::drawUiElement(const UiElement& e) {
-    GameObject& o = *e.object;
-    if (!o.activeInHierarchy()) return;
-    const Rect& r = e.screen;
-    Color tint = Color::white();
-    if (const Button* b = o.getComponent<Button>(); b && b->enabled())
-        tint = !b->interactable ? b->disabledColor : b->pressed() ? b->pressedColor : b->normalColor;
-    if (const Image* img = o.getComponent<Image>(); img && img->enabled()) {
-        const Color c = mul(img->color, tint);
-        if (SpriteRef s = img->activeSprite()) {
-            if (const TextureRegion* tex = textures_->get(*s, {r.width, r.height}); tex && c.a > 0) uiImage(r, *tex, c);
-        } else {
-            uiRoundedRect(r, img->cornerRadius * e.scale, c);
-        }
-    }
-    if (const Slider* s = o.getComponent<Slider>(); s && s->enabled() && o.transform().children().empty()) {
-        // A slider built without parts of its own: track, fill and knob.
-        const float t = std::clamp(s->normalizedValue(), 0.0f, 1.0f);
-        const float th = std::max(4.0f, r.height * 0.35f), knob = std::max(th * 1.8f, r.height * 0.9f);
-        const Rect track{r.x, r.y + (r.height - th) * 0.5f, r.width, th};
-        const Color dim = s->interactable ? Color::white() : Color{0.6f, 0.6f, 0.6f, 0.6f};
-        uiRoundedRect(track, th * 0.5f, mul({0.08f, 0.1f, 0.14f, 0.55f}, dim));
-        uiRoundedRect({track.x, track.y, track.width * t, th}, th * 0.5f, mul({1.0f, 0.67f, 0.16f, 1}, dim));
-        uiRoundedRect({r.x + r.width * t - knob * 0.5f, r.y + (r.height - knob) * 0.5f, knob, knob}, knob * 0.5f,
-                        mul({0.98f, 0.98f, 0.96f, 1}, dim));
-    }
-    if (const Text* text = o.getComponent<Text>(); text && text->enabled() && !text->worldSpace)
-        drawTextIn(r, *text, e.scale);
-}
-
-void GlRenderer::drawUi() {
-    const auto elements = layoutUi(engine_.world(), viewport_);
-    if (elements.empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UiElement& e : elements) drawUiElement(e);
-    flushUi();
     glDisable(GL_BLEND);
 }
 

@@ -52,11 +52,13 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
+    static constexpr int kUiFloats = 14;  // floats per UI vertex: position, uv, colour, local, shape
     GlRenderer(Engine& engine, Window& window);  // throws when the shaders do not build
     struct GridMesh;
 
     void drawCamera(Camera& camera, bool first);
     void drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera);
+    void useMeshProgram(const Mat4& viewProj, Vec3 eye, const Camera& camera);  // light, eye and fog uniforms
     void drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera);
     void drawUi();
     void drawUiElement(const UiElement& e);
