@@ -197,7 +197,7 @@ def level_selection(mode):
         x, y = -420 + col * 210, 80 - row * 210
         lock = {"name": "Lock",
                 "components": [rect(0, 0, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_lock", "color": WHITE}],
-                "children": [{"name": "Icon", "components": [rect(39, -40, 46, 46), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
+                "children": [{"name": "Icon", "components": [rect(55, -55, 28, 28), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
         # The lock lies under the number: a locked level still shows which one it is.
         tile = button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
                       sprite="sprites/ui/level_tile",
@@ -238,7 +238,7 @@ def trials():
         x = -440 + i * 220
         lock = {"name": "Lock",
                 "components": [rect(0, 0, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_lock", "color": WHITE}],
-                "children": [{"name": "Icon", "components": [rect(39, -40, 46, 46), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
+                "children": [{"name": "Icon", "components": [rect(55, -55, 28, 28), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
         tile = {"name": "Trial%d" % (i + 1),
                 "components": [rect(x, 70, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_tile", "color": WHITE},
                                {"type": "Button"}, {"type": "LevelSelectBtn", "levelName": i + 1}],
