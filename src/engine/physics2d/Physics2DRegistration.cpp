@@ -85,10 +85,10 @@ void registerPhysics2DClasses() {
         .property("useMotor", [](const HJ& j) { return j.useMotor(); }, [](HJ& j, bool v) { j.setUseMotor(v); })
         .property("motorSpeed", [](const HJ& j) { return j.motor().motorSpeed; },
                   [](HJ& j, float v) { j.setMotor({v, j.motor().maxMotorTorque}); })
-        .within(-1e5, 1e5)
+        .within(-HJ::kMaxMotorSpeed, HJ::kMaxMotorSpeed)
         .property("maxMotorTorque", [](const HJ& j) { return j.motor().maxMotorTorque; },
                   [](HJ& j, float v) { j.setMotor({j.motor().motorSpeed, v}); })
-        .within(0, 1e9)
+        .within(0, HJ::kMaxMotorTorque)
         .property("jointAngle", [](const HJ& j) { return j.jointAngle(); })
         .property("jointSpeed", [](const HJ& j) { return j.jointSpeed(); })
         .property("connected", [](const HJ& j) { return j.connected(); });
