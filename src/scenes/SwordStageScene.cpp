@@ -162,7 +162,8 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
 }
 
 void buildStage() {
-    const scenes::SwordStrip strip = scenes::buildSwordStrip(nullptr);
+    const scenes::SwordStripLayout layout = scenes::loadSwordStrip(eng::resources(), eng::log());
+    const scenes::SwordStrip strip = scenes::buildSwordStrip(nullptr, layout);
     eng::Vec3 start{0, 0.6f, 0};
     for (R57::CheckPointItem* c : strip.checkPoints)
         if (c->isStart) start = c->Position();
@@ -180,7 +181,7 @@ void buildStage() {
     if (R57::ControlUI* controls = eng::world().findObjectOfType<R57::ControlUI>()) controller.control = controls;
     else eng::log().error("Stage: no ControlUI on the screen; the character cannot be steered");
 
-    buildCamera(player, scenes::kSwordCameraRightOneStage);
+    buildCamera(player, layout.cameraRightOneStage());
     scenes::buildSwordCheatPanel();
 }
 

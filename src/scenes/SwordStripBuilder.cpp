@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "scenes/SpriteBuilders.h"
 #include "scenes/SwordStripLayout.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr const char* kWallTag = "Wall";
 constexpr float kGroundFriction = 0.8f;
 constexpr float kGrassDepth = 0.3f;
-// Sorting: the far background, the course, the characters, their effects.
-constexpr int kOrderHills = -50;
+// Sorting: the course, the characters, their effects (scenery gives its own).
 constexpr int kOrderGround = 0;
 constexpr int kOrderProps = 5;
 constexpr int kOrderCharacters = 10;
@@ -47,7 +47,7 @@ eng::GameObject& spriteChild(eng::GameObject& parent, const std::string& name, c
     return o;
 }
 
-void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground) {
+void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground, float bottom) {
     int n = 0;
     for (const SwordGround& g : ground) {
         eng::GameObject& piece = eng::createObject("Ground" + std::to_string(++n), &parent);
@@ -55,21 +55,21 @@ void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground
         const float width = g.x1 - g.x0;
         const float low = std::min(g.top0, g.top1);
         if (g.top0 == g.top1) {
-            piece.transform().setLocalPosition({0.5f * (g.x0 + g.x1), 0.5f * (kSwordGroundBottom + g.top0), 0});
+            piece.transform().setLocalPosition({0.5f * (g.x0 + g.x1), 0.5f * (bottom + g.top0), 0});
             auto& box = piece.addComponent<eng::BoxCollider2D>();
-            box.setSize({width, g.top0 - kSwordGroundBottom});
+            box.setSize({width, g.top0 - bottom});
             box.setFriction(kGroundFriction);
-            const float h = g.top0 - kSwordGroundBottom;
+            const float h = g.top0 - bottom;
             spriteChild(piece, "Dirt", "sprites/sword/dirt", {0, -0.5f * kGrassDepth, 0}, {width, h - kGrassDepth}, kOrderGround);
             spriteChild(piece, "Grass", "sprites/sword/grass", {0, 0.5f * h - 0.5f * kGrassDepth, 0},
                         {width, kGrassDepth * 4}, kOrderGround + 1);
         } else {
             piece.transform().setLocalPosition({g.x0, 0, 0});
             auto& poly = piece.addComponent<eng::PolygonCollider2D>();
-            poly.setPoints({{0, kSwordGroundBottom}, {width, kSwordGroundBottom}, {width, g.top1}, {0, g.top0}});
+            poly.setPoints({{0, bottom}, {width, bottom}, {width, g.top1}, {0, g.top0}});
             poly.setFriction(kGroundFriction);
-            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0.5f * width, 0.5f * (kSwordGroundBottom + low), 0},
-                        {width, low - kSwordGroundBottom}, kOrderGround);
+            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0.5f * width, 0.5f * (bottom + low), 0},
+                        {width, low - bottom}, kOrderGround);
             // The slope's sprite rises to the left; a rising slope is its mirror image.
             eng::GameObject& slope = spriteChild(piece, "Slope", "sprites/sword/slope",
                                                  {0.5f * width, 0.5f * (g.top0 + g.top1), 0},
@@ -114,9 +114,14 @@ eng::Text& buildBubble(eng::GameObject& owner, eng::Vec3 at, eng::GameObject*& b
     return text;
 }
 
-R57::BlackSmith& buildBlackSmith(eng::GameObject& block) {
+void buildScenery(eng::GameObject& parent, const std::vector<SwordScenery>& scenery) {
+    for (const SwordScenery& s : scenery)
+        spriteChild(parent, s.name, s.sprite, {s.x, s.y, 0}, {1, 1}, s.order, s.pixelsPerUnit);
+}
+
+R57::BlackSmith& buildBlackSmith(eng::GameObject& block, float x) {
     eng::GameObject& o = eng::createObject("BlackSmith", &block);
-    o.transform().setLocalPosition({kSwordBlackSmithX, 0, 0});
+    o.transform().setLocalPosition({x, 0, 0});
     eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.9f, 0}, {1, 1}, kOrderCharacters);
     spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kOrderProps);
     auto& look = o.addComponent<R57::LookAtPlayer>();
@@ -157,11 +162,11 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     return dragon;
 }
 
-eng::GameObject& buildDragonRoom(eng::GameObject* parent, R57::Dragon*& dragonOut) {
-    const SwordDragonRoomLayout layout = makeSwordDragonRoom();
+eng::GameObject& buildDragonRoom(eng::GameObject* parent, const SwordDragonRoomLayout& layout, float bottom,
+                                 R57::Dragon*& dragonOut) {
     eng::GameObject& room = eng::createObject("DragonRoom", parent);
-    buildGround(room, layout.ground);
-    spriteChild(room, "Cave", "sprites/sword/cave", {12.0f, 5.0f, 0}, {1, 1}, kOrderGround - 1, 64);
+    buildGround(room, layout.ground, bottom);
+    buildScenery(room, layout.scenery);
     R57::Dragon& dragon = buildDragon(room, layout);
 
     eng::GameObject& greeting = eng::createObject(layout.greeting.name, &room);
@@ -184,35 +189,38 @@ eng::GameObject& buildDragonRoom(eng::GameObject* parent, R57::Dragon*& dragonOu
 
 }  // namespace
 
-SwordStrip buildSwordStrip(eng::GameObject* parent) {
+SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layout) {
     SwordStrip strip;
+    if (layout.blockWidth != R57::StageMgr::kStageWidth)
+        eng::log().error(std::string(kSwordStripFile) + ": blocks are " + std::to_string(layout.blockWidth) +
+                         " units wide, but the stage manager spaces them " + std::to_string(R57::StageMgr::kStageWidth) +
+                         " apart");
     eng::GameObject& manager = eng::createObject("StageMgr", parent);
     auto& stageMgr = manager.addComponent<R57::StageMgr>();
     strip.stageMgr = &stageMgr;
 
     int blockIndex = 0;
-    for (const SwordBlockLayout& layout : makeSwordBlocks()) {
-        eng::GameObject& block = eng::createObject(layout.name, parent);
-        block.transform().setPosition({kSwordBlockWidth * static_cast<float>(blockIndex), 0, 0});
-        buildGround(block, layout.ground);
+    for (const SwordBlockLayout& blockLayout : layout.blocks) {
+        eng::GameObject& block = eng::createObject(blockLayout.name, parent);
+        block.transform().setPosition({layout.blockWidth * static_cast<float>(blockIndex), 0, 0});
+        buildGround(block, blockLayout.ground, layout.groundBottom);
         // The near hills stay with the course while the sky and the mountains follow the
         // camera, so the landscape drifts behind the character.
-        spriteChild(block, "Hills", "sprites/sword/bg_hills", {0.5f * kSwordBlockWidth, 1.2f, 0}, {1, 1}, kOrderHills,
-                    1280.0f / kSwordBlockWidth);
+        buildScenery(block, blockLayout.scenery);
         int n = 0;
-        for (const SwordCheckpoint& c : layout.checkpoints) {
-            const eng::Vec3 at{c.x, swordGroundTop(layout.ground, c.x) + kStandHeight, 0};
+        for (const SwordCheckpoint& c : blockLayout.checkpoints) {
+            const eng::Vec3 at{c.x, swordGroundTop(blockLayout.ground, c.x, layout.groundBottom) + kStandHeight, 0};
             R57::CheckPointItem& item =
                 buildCheckpoint(block, "CheckPoint" + std::to_string(blockIndex + 1) + "_" + std::to_string(++n), at, c.isStart);
             strip.checkPoints.push_back(&item);
             stageMgr.checkPoints.push_back(&item);
         }
-        if (blockIndex == 0) strip.blackSmith = &buildBlackSmith(block);
+        if (blockLayout.hasBlackSmith) strip.blackSmith = &buildBlackSmith(block, blockLayout.blackSmithX);
         strip.blocks.push_back(&block);
         stageMgr.stages.push_back(&block);
         ++blockIndex;
     }
-    strip.dragonRoom = &buildDragonRoom(parent, strip.dragon);
+    strip.dragonRoom = &buildDragonRoom(parent, layout.dragonRoom, layout.groundBottom, strip.dragon);
     stageMgr.DragonRoom = strip.dragonRoom;
     return strip;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Builds the sword game's course into the scene being built: the stage blocks with their
-// ground and checkpoints, the dragon's room with the dragon, its greeting area and its sword
-// triggers, the blacksmith by the start, and the strip's manager wired to all of them.
+// Builds the sword game's course, as its level file lays it out, into the scene being built:
+// the stage blocks with their ground, scenery and checkpoints, the dragon's room with the
+// dragon, its greeting area and its sword triggers, the blacksmith by the start, and the
+// strip's manager wired to all of them.
 
 #include <vector>
 
@@ -15,6 +16,8 @@ class StageMgr;
 
 namespace scenes {
 
+struct SwordStripLayout;
+
 struct SwordStrip {
     R57::StageMgr* stageMgr = nullptr;
     std::vector<eng::GameObject*> blocks;
@@ -26,6 +29,6 @@ struct SwordStrip {
 
 // Everything goes under `parent` (roots when null). Blocks are placed where the layout puts
 // them for one stage; the manager lays them out again when the scene starts.
-SwordStrip buildSwordStrip(eng::GameObject* parent);
+SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layout);
 
 }  // namespace scenes

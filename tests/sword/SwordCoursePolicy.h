@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "scenes/SwordStripLayout.h"
 
@@ -16,7 +17,8 @@ struct SwordControls {
 
 class SwordCoursePolicy {
 public:
-    SwordCoursePolicy() : blocks_(scenes::makeSwordBlocks()) {}
+    // The course as the running engine's level file lays it out.
+    SwordCoursePolicy() : strip_(scenes::loadSwordStrip(eng::resources(), eng::log())) {}
 
     // A fresh start (a respawn): forget any stall.
     void restart(double now, eng::Vec2 at) {
@@ -63,10 +65,10 @@ public:
 private:
     // A gap whose edge lies less than kLead ahead, or that lies below.
     bool nearGap(float x) const {
-        const int i = static_cast<int>(std::floor(x / scenes::kSwordBlockWidth));
-        if (i < 0 || i >= static_cast<int>(blocks_.size())) return false;
-        const float local = x - scenes::kSwordBlockWidth * static_cast<float>(i);
-        for (const scenes::SwordGround& g : blocks_[static_cast<std::size_t>(i)].ground) {
+        const int i = static_cast<int>(std::floor(x / strip_.blockWidth));
+        if (i < 0 || i >= static_cast<int>(strip_.blocks.size())) return false;
+        const float local = x - strip_.blockWidth * static_cast<float>(i);
+        for (const scenes::SwordGround& g : strip_.blocks[static_cast<std::size_t>(i)].ground) {
             if (g.top0 > -0.5f || g.top1 > -0.5f) continue;
             if (local > g.x0 - kLead && local < g.x1 + kPastGap) return true;
         }
@@ -88,7 +90,7 @@ private:
     static constexpr float kLead = 1.0f;        // start the swing this far before a gap
     static constexpr float kPastGap = 0.5f;     // and keep it up this far past it
 
-    std::vector<scenes::SwordBlockLayout> blocks_;
+    scenes::SwordStripLayout strip_;
     float best_ = -1e9f;
     double bestTime_ = 0;
     bool climbing_ = false;

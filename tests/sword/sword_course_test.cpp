@@ -49,7 +49,7 @@ TEST_F(SwordCourseFixture, TheCamerasRightBoundGrowsThirtyUnitsAStage) {
     for (int shown : {1, 3, 5}) {
         stages().Set_Stage(shown);
         frames(2);
-        EXPECT_FLOAT_EQ(rig.maxBounds.x, scenes::kSwordCameraRightOneStage + 30.0f * static_cast<float>(shown - 1))
+        EXPECT_FLOAT_EQ(rig.maxBounds.x, scenes::loadSwordStrip(engine->resources(), engine->log()).cameraRightOneStage() + 30.0f * static_cast<float>(shown - 1))
             << shown << " stages";
     }
 }

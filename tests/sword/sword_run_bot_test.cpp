@@ -7,6 +7,7 @@
 
 #include "SwordCourseFixture.h"
 #include "SwordRunBot.h"
+#include "scenes/SwordStripLayout.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ TEST_F(SwordCourseFixture, ABotClearsAWholeRunWithTheFourControlsOnly) {
             std::printf("%.0f Hz, stage %zu: %.1f s of game time\n", hz, i + 1, run.stageSeconds[i]);
         std::printf("%.0f Hz, whole run: %.1f s of game time, %ld frames\n", hz, run.gameSeconds, run.frames);
         ASSERT_TRUE(run.finished) << hz << " Hz: stuck on " << run.stuckAt;
-        EXPECT_EQ(run.stageSeconds.size(), 5u) << hz << " Hz: every stage, one after another";
-        EXPECT_EQ(R57::StageMgr::Instance->activeStage, 5);
+        const std::size_t stages = scenes::loadSwordStrip(engine->resources(), engine->log()).blocks.size();
+        EXPECT_EQ(run.stageSeconds.size(), stages) << hz << " Hz: every stage, one after another";
+        EXPECT_EQ(R57::StageMgr::Instance->activeStage, static_cast<int>(stages));
         EXPECT_EQ(sword().length, 5);
         EXPECT_TRUE(R57::MainMgr::CompareState(R57::MAIN_STATE::RESULT));
     }

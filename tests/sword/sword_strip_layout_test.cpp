@@ -2,27 +2,42 @@
 // order, and obstacles that grow block by block.
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "scenes/LevelData.h"
 #include "scenes/SwordStripLayout.h"
 
 namespace {
 
 using namespace scenes;
 
+// The shipped strip, read as the game reads it; a strip that cannot be read fails here.
+SwordStripLayout shippedStrip() {
+    eng::Log log;
+    const eng::Resources resources(eng::defaultAssetDir(), log);
+    const LevelFile file(resources, kSwordStripFile);
+    SwordStripLayout strip = readSwordStrip(file);
+    EXPECT_EQ(file.unreadFields(), std::vector<std::string>{}) << "every field of the strip is read";
+    return strip;
+}
+
 TEST(SwordStripLayout, BlocksJoinAtWalkingLevelWithOneStartAndCheckpointsInRouteOrder) {
-    const std::vector<SwordBlockLayout> blocks = makeSwordBlocks();
+    const SwordStripLayout strip = shippedStrip();
+    const std::vector<SwordBlockLayout>& blocks = strip.blocks;
+    const float kSwordBlockWidth = strip.blockWidth;
     ASSERT_EQ(blocks.size(), 5u) << "one block for each sword form";
     int starts = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const SwordBlockLayout& b = blocks[i];
         EXPECT_EQ(b.name, "Stage" + std::to_string(i + 1));
-        EXPECT_EQ(swordGroundTop(b.ground, 0.0f), 0.0f) << b.name << " starts at walking level";
-        EXPECT_EQ(swordGroundTop(b.ground, kSwordBlockWidth), 0.0f) << b.name << " ends at walking level";
+        EXPECT_EQ(swordGroundTop(b.ground, 0.0f, strip.groundBottom), 0.0f) << b.name << " starts at walking level";
+        EXPECT_EQ(swordGroundTop(b.ground, kSwordBlockWidth, strip.groundBottom), 0.0f) << b.name << " ends at walking level";
         float lastX = -1e9f;
         for (const SwordCheckpoint& c : b.checkpoints) {
             EXPECT_GT(c.x, lastX) << b.name << ": checkpoints in route order";
             EXPECT_GT(c.x, 0.0f);
             EXPECT_LT(c.x, kSwordBlockWidth);
-            EXPECT_EQ(swordGroundTop(b.ground, c.x), 0.0f) << b.name << ": a checkpoint stands on the way";
+            EXPECT_EQ(swordGroundTop(b.ground, c.x, strip.groundBottom), 0.0f) << b.name << ": a checkpoint stands on the way";
             lastX = c.x;
             starts += c.isStart ? 1 : 0;
         }
@@ -38,7 +53,7 @@ TEST(SwordStripLayout, BlocksJoinAtWalkingLevelWithOneStartAndCheckpointsInRoute
 }
 
 TEST(SwordStripLayout, EachBlockIsHarderThanTheOneBefore) {
-    const std::vector<SwordBlockLayout> blocks = makeSwordBlocks();
+    const std::vector<SwordBlockLayout> blocks = shippedStrip().blocks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_GT(blocks[i].gapWidth, 2.0f) << blocks[i].name << ": wider than a walk carries";
         EXPECT_GE(blocks[i].stepHeight, 1.0f) << blocks[i].name << ": taller than a walk climbs";
@@ -51,9 +66,10 @@ TEST(SwordStripLayout, EachBlockIsHarderThanTheOneBefore) {
 }
 
 TEST(SwordStripLayout, TheDragonRoomHasAGreetingAheadOfItsTriggersEachWithItsLineAndEye) {
-    const SwordDragonRoomLayout room = makeSwordDragonRoom();
+    const SwordStripLayout strip = shippedStrip();
+    const SwordDragonRoomLayout& room = strip.dragonRoom;
     // A trigger fires once a game: one for each stage's end.
-    ASSERT_EQ(room.triggers.size(), makeSwordBlocks().size());
+    ASSERT_EQ(room.triggers.size(), strip.blocks.size());
     for (const SwordTriggerLayout& t : room.triggers) {
         EXPECT_GT(t.area.x - 0.5f * t.area.width, room.greeting.x + 0.5f * room.greeting.width)
             << t.area.name << ": the greeting comes first on the way in";
