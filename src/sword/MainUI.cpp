@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "shared/Constant.h"
@@ -32,6 +33,17 @@ MainMgr* flow() {
 
 void MainUI::awake() { Instance = this; }
 
+void MainUI::onDestroy() { setPaused(false); }
+
+void MainUI::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    // Game time at 0 holds the physics, the sword's motor, the fades and every timed step
+    // where they are; the control flags are not applied meanwhile (PlayerController).
+    eng::time().setTimeScale(paused ? 0.0f : 1.0f);
+    eng::audio().setPaused(paused);
+}
+
 void MainUI::Init() {
     if (transition) transition->Hide(nullptr);
     Show_View(MAIN_VIEW::MENU);
@@ -45,11 +57,15 @@ void MainUI::Show_View(MAIN_VIEW view) {
 
 void MainUI::Show_Popup(MAIN_POPUP popup) {
     showOnly(popups, static_cast<int>(popup));
+    setPaused(popup == MAIN_POPUP::PAUSED);
     if (popup == MAIN_POPUP::RESULT) reportState(HostState::Over);
     else if (popup == MAIN_POPUP::TRANSFER) reportState(HostState::Transfer);
 }
 
 void MainUI::underTransition(std::function<void()> middle) {
+    // A fade runs in game time: leaving the paused popup for another screen starts the clock
+    // again, and the popup closes at the fade's middle as every popup does.
+    setPaused(false);
     if (TransitionItem* t = transition.get()) {
         t->Show(std::move(middle), nullptr);
         return;

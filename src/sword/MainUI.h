@@ -32,12 +32,15 @@ public:
     eng::Ref<eng::Text> text_Length;                // the sword's form number
 
     void awake() override;
+    // A screen that goes away paused leaves the clock and the sound running for the next one.
+    void onDestroy() override;
 
     // The first screen: the fade clears, the menu view, no popup.
     void Init();
     // Shows entry `view` only; the menu view reports state 1 to the host.
     void Show_View(MAIN_VIEW view);
-    // Shows entry `popup` only (NONE closes all); result reports 3, transfer 4.
+    // Shows entry `popup` only (NONE closes all); result reports 3, transfer 4. While the
+    // paused popup is open the game stands still: game time, physics, fades and sound.
     void Show_Popup(MAIN_POPUP popup);
     // Under a fade: at its middle the menu view, no popup, then `callback`.
     void Show_MenuView(std::function<void()> callback);
@@ -54,8 +57,12 @@ public:
     // Back to the jeep game's main menu, which replaces the mini-game's scenes.
     void ReturnHome();
 
+    bool isPaused() const { return paused_; }
+
 private:
     void underTransition(std::function<void()> middle);
+    void setPaused(bool paused);
+    bool paused_ = false;
 };
 
 }  // namespace R57

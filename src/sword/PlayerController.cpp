@@ -23,6 +23,10 @@ bool endSequenceRuns() { return StageMgr::Instance && StageMgr::Instance->stage_
 
 }  // namespace
 
+// The last stage's verdict clears the stage guard right after the game's end, while the
+// dragon still speaks: the hold keeps a "Reset" then from walking the character away.
+bool PlayerController::refusesMoves() const { return endSequenceRuns() || verdictHolds_; }
+
 void PlayerController::awake() { claimSingleInstance(Instance, *this); }
 
 void PlayerController::setUseControl(bool on) {
@@ -31,7 +35,9 @@ void PlayerController::setUseControl(bool on) {
 }
 
 void PlayerController::update() {
-    if (useControl_) UpdateControls();
+    // While game time stands still (the paused popup) the flags may change but move nothing,
+    // so the character and its sword go on from where they stopped.
+    if (useControl_ && eng::time().timeScale() > 0) UpdateControls();
 }
 
 void PlayerController::UpdateControls() {
@@ -53,6 +59,7 @@ void PlayerController::SetCheckPoint(CheckPointItem* item) {
 }
 
 void PlayerController::RespawnPlayer() {
+    verdictHolds_ = false;
     setUseControl(true);
     if (PlayerActor* p = player.get()) p->Init(positionOf(checkPoint_Start.get()));
     if (Dragon::Instance) Dragon::Instance->Hide_Dialog();
@@ -66,12 +73,12 @@ void PlayerController::ResetPlayer(bool newGame) {
 }
 
 void PlayerController::ReturnToCheckPoint() {
-    if (endSequenceRuns()) return;
+    if (refusesMoves()) return;
     moveUnderTransition(true, {});
 }
 
 void PlayerController::GoToCheckPoint(eng::Vec3 pos) {
-    if (endSequenceRuns()) return;
+    if (refusesMoves()) return;
     moveUnderTransition(false, pos);
 }
 
@@ -87,8 +94,10 @@ void PlayerController::moveUnderTransition(bool toCheckPoint, eng::Vec3 pos) {
         if (PlayerActor* p = self->player.get()) p->transform().setPosition(target);
         if (Sword* s = self->sword.get()) s->transform().setLocalRotation(eng::Quat::identity());
     };
+    // A transfer can drop the character into a sword trigger before its fade ends: the
+    // verdict that begins then keeps control.
     auto end = [self] {
-        if (self) self->setUseControl(true);
+        if (self && !self->verdictHolds_) self->setUseControl(true);
     };
     if (MainUI* ui = MainUI::Instance.get(); ui && ui->transition) {
         ui->transition->Show(middle, end);

@@ -35,21 +35,28 @@ public:
     void update() override;
 
     void SetCheckPoint(CheckPointItem* item);
-    // Control on, the character alive and dynamic at the start, the dragon's bubble hidden.
+    // Control on, the character alive and dynamic at the start, the dragon's bubble hidden;
+    // the end of a verdict's hold.
     void RespawnPlayer();
+    // The dragon's verdict has begun: from now until the next respawn no fade (a return, a
+    // transfer) gives control back, and returns and transfers are refused.
+    void HoldControlForVerdict() { verdictHolds_ = true; }
+    bool verdictHoldsControl() const { return verdictHolds_; }
     // The checkpoint forgotten, the sword at rest (its first form for a new game), the
     // character parked at the start, and the blacksmith's greeting.
     void ResetPlayer(bool newGame);
     // Under a fade, back to the last checkpoint (the start when none); refused while an end
-    // sequence runs.
+    // sequence runs or a verdict holds control.
     void ReturnToCheckPoint();
-    // Under a fade, to `pos`; refused while an end sequence runs.
+    // Under a fade, to `pos`; refused while an end sequence runs or a verdict holds control.
     void GoToCheckPoint(eng::Vec3 pos);
 
 private:
     void UpdateControls();
     void moveUnderTransition(bool toCheckPoint, eng::Vec3 pos);
+    bool refusesMoves() const;
     bool useControl_ = false;
+    bool verdictHolds_ = false;
 };
 
 }  // namespace R57

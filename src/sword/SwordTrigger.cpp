@@ -29,6 +29,7 @@ void SwordTrigger::onTriggerEnter2D(eng::Collider2D&) {
     if (stages->stage_Completed) return;
     stages->stage_Completed = true;
     activaed = false;
+    if (PlayerController::Instance) PlayerController::Instance->HoldControlForVerdict();
     DoEndSequence();
 }
 

@@ -254,3 +254,27 @@ TEST_F(SwordCourseFixture, ACheckpointTouchedByTheCharacterShowsItsMarkAndBecome
 }
 
 }  // namespace
+
+namespace {
+
+// The last stage's guard clears at the game's end while the dragon still speaks; nothing may
+// give control back or carry the character off before the result.
+TEST_F(SwordCourseFixture, AfterTheLastVerdictNoReturnOrTransferGivesControlBack) {
+    openGame(5);
+    startPlaying();
+    touchGoal();
+    ASSERT_GT(secondsUntil([&] { return R57::MainMgr::CompareState(MAIN_STATE::RESULT); }), 0);
+    ASSERT_FALSE(stages().stage_Completed);
+    const Vec3 before = playerAt();
+    click("Reset");
+    stages().Next_CheckPoint();
+    runFor(1.5);
+    EXPECT_FALSE(controller().getUseControl());
+    expectNear(playerAt(), before, "the character stays before the dragon", 0.3f);
+    click("NewGame");
+    runFor(1.0);
+    click("Start");
+    EXPECT_TRUE(controller().getUseControl()) << "a new game plays again";
+}
+
+}  // namespace

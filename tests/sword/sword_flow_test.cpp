@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "sword/ControlUI.h"
@@ -223,4 +224,30 @@ TEST_F(SwordGame, AThrowingHostIsLoggedOnceAndTheStepThatCalledItGoesOn) {
     runFor(3.5);
     EXPECT_TRUE(shown("Canvas/ResultPopup"));
     EXPECT_EQ(exceptions(), 1);
+}
+
+// The paused popup stops the fades and the sound with the clock; any other way out of it
+// starts them again.
+TEST_F(SwordGame, ThePausedPopupHoldsAFadeAndTheSoundUntilResumed) {
+    open();
+    ui().Button_Clicked("Start");
+    runFor(1.0);
+    ui().Button_Clicked("Reset");
+    runFor(0.2);
+    ui().Show_Popup(R57::MAIN_POPUP::PAUSED);
+    EXPECT_TRUE(engine->audio().paused());
+    const float covered = at("Canvas/Transition").getComponent<eng::Image>()->color.a;
+    runFor(2.0);
+    EXPECT_FLOAT_EQ(at("Canvas/Transition").getComponent<eng::Image>()->color.a, covered) << "the fade stands still";
+    EXPECT_FALSE(controller().getUseControl());
+    ui().Show_Popup(R57::MAIN_POPUP::NONE);
+    EXPECT_FALSE(engine->audio().paused());
+    EXPECT_EQ(engine->time().timeScale(), 1.0f);
+    runFor(1.0);
+    EXPECT_TRUE(controller().getUseControl()) << "the fade went on to its end";
+    ui().Show_Popup(R57::MAIN_POPUP::PAUSED);
+    ui().Button_Clicked("NewGame");
+    EXPECT_EQ(engine->time().timeScale(), 1.0f) << "the fade to the menu runs";
+    runFor(1.0);
+    EXPECT_FALSE(shown("Canvas/PausedPopup"));
 }
