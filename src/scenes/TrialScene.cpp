@@ -84,10 +84,8 @@ void buildTrial(const Course& course) {
     jeep.arrow->getComponent<N904::KVRT_ArrowDirection>()->lookAtTarget = &arrowTarget;
 
     // The screen and the trial's controller, as data in the menus' style.
-    const std::optional<std::string> screen = engine.resources().loadText(kScreen);
-    if (!screen) throw std::runtime_error(std::string("no trial screen at ") + kScreen);
-    const eng::Value doc = eng::Value::parse(*screen);
-    eng::buildObjects(engine, doc["objects"], nullptr, kScreen);
+    const eng::Value doc = eng::readSceneData(engine, kScreen);
+    eng::buildObjects(engine, doc.at("objects"), nullptr, kScreen);
     GameObject* runObject = engine.world().findByPath("TrialRun");
     TrialRun* run = runObject ? runObject->getComponent<TrialRun>() : nullptr;
     if (!run) throw std::runtime_error(std::string(kScreen) + " has no TrialRun");

@@ -1,9 +1,10 @@
 #include "shared/BridgeSettings.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/ValueExcerpt.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -11,18 +12,32 @@ constexpr const char* kPath = "config/bridge.json";
 
 BridgeSettings load() {
     BridgeSettings s;
-    const std::optional<std::string> text = eng::resources().loadText(kPath);
-    if (!text) {
+    std::optional<eng::Value> read;
+    try {
+        read = eng::readJsonFile(eng::resources(), kPath, eng::log());
+    } catch (const eng::JsonError& e) {
+        eng::log().error(std::string("Bridge settings: ") + e.what());
+        return s;
+    }
+    if (!read) {
         eng::log().error(std::string("Bridge settings: ") + kPath + " is missing");
         return s;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const eng::Value& json = *read;
     if (!json.is_object()) {
         eng::log().error(std::string("Bridge settings: ") + kPath + " is not a JSON object");
         return s;
     }
-    s.copyrightHolder = json.value("copyrightHolder", "");
-    s.serviceEmail = json.value("serviceEmail", "");
+    const auto text = [&json](const char* key) {
+        const auto it = json.find(key);
+        if (it == json.end()) return std::string();
+        if (it->is_string()) return it->get<std::string>();
+        eng::log().error(std::string("Bridge settings: ") + kPath + ": \"" + key + "\" must be a text, got " +
+                         eng::excerptOf(*it));
+        return std::string();
+    };
+    s.copyrightHolder = text("copyrightHolder");
+    s.serviceEmail = text("serviceEmail");
     return s;
 }
 }  // namespace

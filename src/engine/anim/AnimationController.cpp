@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/Value.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -69,7 +70,7 @@ AnimationControllerRef loadAnimationController(const Resources& resources, const
     const std::optional<std::string> text = resources.loadText(path);
     if (!text) return nullptr;
     try {
-        return std::make_shared<const AnimationController>(parse(Value::parse(*text), path));
+        return std::make_shared<const AnimationController>(parse(parseJson(*text, path, log), path));
     } catch (const std::exception& e) {
         log.error("Animation controller " + path + " cannot be read: " + e.what());
         return nullptr;

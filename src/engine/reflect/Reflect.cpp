@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/ValueExcerpt.h"
 
 #include <cxxabi.h>
 
@@ -88,7 +89,7 @@ bool callOperation(GameObject& o, const std::string& name, const std::vector<Val
 namespace detail {
 
 void badValue(const char* expected, const Value& got) {
-    throw std::runtime_error(std::string("expected ") + expected + ", got " + got.dump());
+    throw std::runtime_error(std::string("expected ") + expected + ", got " + excerptOf(got));
 }
 
 float toFloat(const Value& v) {
@@ -132,7 +133,7 @@ GameObject* decodeObject(const Value& v, const RefResolver& r) {
     if (v.is_null()) return nullptr;
     if (!v.is_string()) badValue("an object path", v);
     GameObject* o = r.resolve(v.get<std::string>());
-    if (!o) throw std::runtime_error("no object at \"" + v.get<std::string>() + "\"");
+    if (!o) throw std::runtime_error("no object at \"" + shortened(v.get<std::string>()) + "\"");
     return o;
 }
 
@@ -140,7 +141,7 @@ ClipRef decodeClip(const Value& v) {
     if (v.is_null()) return nullptr;
     if (!v.is_string()) badValue("a clip path", v);
     ClipRef clip = Engine::current().resources().loadClip(v.get<std::string>());
-    if (!clip) throw std::runtime_error("no audio clip \"" + v.get<std::string>() + "\"");
+    if (!clip) throw std::runtime_error("no audio clip \"" + shortened(v.get<std::string>()) + "\"");
     return clip;
 }
 
@@ -148,7 +149,7 @@ SpriteRef decodeSprite(const Value& v) {
     if (v.is_null()) return nullptr;
     if (!v.is_string()) badValue("a sprite path", v);
     SpriteRef sprite = Engine::current().resources().loadSprite(v.get<std::string>());
-    if (!sprite) throw std::runtime_error("no sprite \"" + v.get<std::string>() + "\"");
+    if (!sprite) throw std::runtime_error("no sprite \"" + shortened(v.get<std::string>()) + "\"");
     return sprite;
 }
 
@@ -156,7 +157,7 @@ FontRef decodeFont(const Value& v) {
     if (v.is_null()) return nullptr;
     if (!v.is_string()) badValue("a font path", v);
     FontRef font = Engine::current().resources().loadFont(v.get<std::string>());
-    if (!font) throw std::runtime_error("no font \"" + v.get<std::string>() + "\"");
+    if (!font) throw std::runtime_error("no font \"" + shortened(v.get<std::string>()) + "\"");
     return font;
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/Value.h"
+#include "engine/reflect/ValueExcerpt.h"
+#include "engine/resources/JsonFile.h"
 
 namespace eng {
 
@@ -24,7 +26,7 @@ static bool isSafeRelative(const std::string& path) {
 
 std::optional<fs::path> Resources::resolve(const std::string& path, const char* const* extensions) const {
     if (!isSafeRelative(path)) {
-        log_.error("Resource path refused (outside assets/): " + path);
+        log_.error("Resource path refused (outside assets/): " + shortened(path));
         return std::nullopt;
     }
     auto inside = [&](const fs::path& candidate) -> std::optional<fs::path> {
@@ -83,7 +85,7 @@ ClipRef Resources::loadClip(const std::string& path) {
     static const char* const kAudio[] = {".wav", ".ogg", ".mp3", nullptr};
     auto file = resolve(path, kAudio);
     if (!file) {
-        log_.error("Audio clip not found: " + path);
+        log_.error("Audio clip not found: " + shortened(path));
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
@@ -101,7 +103,7 @@ SpriteRef Resources::loadSprite(const std::string& path) {
     static const char* const kImages[] = {".svg", ".png", nullptr};
     auto file = resolve(path, kImages);
     if (!file) {
-        log_.error("Sprite not found: " + path);
+        log_.error("Sprite not found: " + shortened(path));
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();
@@ -117,15 +119,17 @@ FontRef Resources::loadFont(const std::string& path) {
     static const char* const kFont[] = {".json", nullptr};
     auto file = resolve(path, kFont);
     if (!file) {
-        log_.error("Font not found: " + path);
+        log_.error("Font not found: " + shortened(path));
         return nullptr;
     }
     auto font = std::make_shared<Font>();
     font->path = path;
     font->name = file->stem().string();
     try {
-        std::ifstream in(*file);
-        const Value doc = Value::parse(in);
+        std::ifstream in(*file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const Value doc = parseJson(text.str(), path, log_);
         font->index = doc.value("index", 0);
         for (const Value& f : doc.at("files")) {
             std::error_code ec;

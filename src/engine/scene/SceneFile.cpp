@@ -1,10 +1,10 @@
 #include "engine/scene/SceneFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObjects.h"
 
@@ -33,15 +33,9 @@ std::vector<GameObject*> buildObjects(Engine& engine, const Value& objects, Game
 }
 
 Value readSceneData(Engine& engine, const std::string& file) {
-    auto path = engine.resources().resolve(file);
-    if (!path) throw std::runtime_error("no file " + file);
-    std::ifstream in(*path);
-    Value doc;
-    try {
-        doc = Value::parse(in);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(file + " is not valid JSON: " + e.what());
-    }
+    std::optional<Value> read = readJsonFile(engine.resources(), file, engine.log(), TooDeep::LeaveOut);
+    if (!read) throw std::runtime_error("no file " + file);
+    Value doc = std::move(*read);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw std::runtime_error(file + " has no \"objects\" list");
     return doc;

@@ -26,7 +26,8 @@ std::vector<std::string> sceneFileNames(const Resources& resources);
 // Builds the objects of assets/scenes/NAME.json into the scene being built.
 void loadSceneFile(Engine& engine, const std::string& name);
 // Reads a document of objects described as above (assets/FILE, with an "objects" list);
-// throws with the reason when it cannot.
+// throws with the reason when it cannot. Values nested deeper than the JSON limit are left out
+// with one error line, and the rest is read.
 Value readSceneData(Engine& engine, const std::string& file);
 // Builds objects described as above under `parent` (or as roots). Errors in a field or a
 // component are logged as one error line each; the rest of the scene is still built.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/ValueExcerpt.h"
 
 namespace eng {
 
@@ -34,12 +35,6 @@ private:
 
 // Deeper than any screen or level needs, and far from what the stack can take.
 constexpr int kMaxDepth = 64;
-
-std::string describeValue(const Value& v) {
-    std::string text = v.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return text;
-}
 
 // Reads one object's description; a field of the wrong shape is said once, with the file and
 // the object, and keeps its default: the rest of the object and of the scene still builds.
@@ -82,7 +77,7 @@ public:
 private:
     void bad(const GameObject& o, const std::string& key, const std::string& wanted, const Value& got) {
         engine_.log().error(where_ + ": object \"" + o.path() + "\": \"" + key + "\" must be " + wanted + ", got " +
-                            describeValue(got) + "; it keeps its default");
+                            excerptOf(got) + "; it keeps its default");
     }
 
     const Value* field(const Value& desc, const GameObject& o, const char* key, bool (Value::*is)() const noexcept,
@@ -110,14 +105,14 @@ private:
     void addComponent(const Value& c, GameObject& o) {
         if (!c.is_object()) {
             engine_.log().error(where_ + ": object \"" + o.path() + "\": a component must be an object, got " +
-                                describeValue(c));
+                                excerptOf(c));
             return;
         }
         const auto typeField = c.find("type");
         const std::string type = typeField != c.end() && typeField->is_string() ? typeField->get<std::string>() : "";
         const TypeInfo* info = types().find(type);
         if (!info || !info->addTo) {
-            engine_.log().error(where_ + ": object \"" + o.path() + "\": unknown component \"" + type + "\"");
+            engine_.log().error(where_ + ": object \"" + o.path() + "\": unknown component \"" + shortened(type) + "\"");
             return;
         }
         Component& added = info->addTo(o);
@@ -176,7 +171,7 @@ void SceneObjects::setFields() {
             const FieldInfo* f = p.type->field(key);
             if (!f || !f->set) {
                 engine_.log().error(where_ + ": " + p.type->name + " on \"" + p.component->gameObject().path() +
-                                    "\" has no field \"" + key + "\"");
+                                    "\" has no field \"" + shortened(key) + "\"");
                 continue;
             }
             try {
