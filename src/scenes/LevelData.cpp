@@ -1,8 +1,9 @@
 #include "scenes/LevelData.h"
 
-#include <fstream>
+#include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 
 namespace scenes {
@@ -10,14 +11,14 @@ namespace scenes {
 namespace {
 
 eng::Value parseFile(const eng::Resources& resources, const std::string& path) {
-    const auto file = resources.resolve(path);
-    if (!file) throw LevelDataError(path + ": no such level file");
-    std::ifstream in(*file);
+    std::optional<eng::Value> doc;
     try {
-        return eng::Value::parse(in);
-    } catch (const std::exception& e) {
-        throw LevelDataError(path + ": not valid JSON: " + e.what());
+        doc = eng::readJsonFile(resources, path);
+    } catch (const eng::JsonError& e) {
+        throw LevelDataError(e.what());
     }
+    if (!doc) throw LevelDataError(path + ": no such level file");
+    return std::move(*doc);
 }
 
 std::string joined(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }

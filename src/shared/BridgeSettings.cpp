@@ -14,7 +14,7 @@ BridgeSettings load() {
     BridgeSettings s;
     std::optional<eng::Value> read;
     try {
-        read = eng::readJsonFile(eng::resources(), kPath, eng::log());
+        read = eng::readJsonFile(eng::resources(), kPath);
     } catch (const eng::JsonError& e) {
         eng::log().error(std::string("Bridge settings: ") + e.what());
         return s;

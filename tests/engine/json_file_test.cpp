@@ -105,7 +105,7 @@ const FileKind kKinds[] = {
      [](const std::string& v) { return R"({"copyrightHolder": )" + v + "}"; },
      [](eng::Engine& engine) {
          try {
-             eng::readJsonFile(engine.resources(), "config/hurt.json", engine.log());
+             eng::readJsonFile(engine.resources(), "config/hurt.json");
          } catch (const eng::JsonError& e) {
              engine.log().error(e.what());  // as the settings' reader says it
          }
@@ -155,11 +155,11 @@ TEST_F(JsonFileTest, DeepAndHugeValuesCostShortErrorsNamingTheFile) {
 // one level more loses that part only.
 TEST_F(JsonFileTest, TheLimitIsTheDepthOfTheWholeDocument) {
     const std::string atLimit = nestedArrays(eng::kJsonMaxDepth - 1);
-    const eng::Value read = eng::parseJson("[" + atLimit + ", 2]", "limit.json", engine->log());
+    const eng::Value read = eng::parseJson("[" + atLimit + ", 2]", "limit.json");
     EXPECT_EQ(read.size(), 2u);
-    EXPECT_THROW(eng::parseJson("[[" + atLimit + "], 2]", "limit.json", engine->log()), eng::JsonError);
+    EXPECT_THROW(eng::parseJson("[[" + atLimit + "], 2]", "limit.json"), eng::JsonError);
     engine->log().clearLines();
-    const eng::Value rest = eng::parseJson("[[" + atLimit + "], 2]", "limit.json", engine->log(), eng::TooDeep::LeaveOut);
+    const eng::Value rest = eng::parseJsonLeavingOutTooDeep("[[" + atLimit + "], 2]", "limit.json", engine->log());
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[1], 2);
     ASSERT_EQ(engine->log().lines().size(), 1u);

@@ -70,7 +70,7 @@ AnimationControllerRef loadAnimationController(const Resources& resources, const
     const std::optional<std::string> text = resources.loadText(path);
     if (!text) return nullptr;
     try {
-        return std::make_shared<const AnimationController>(parse(parseJson(*text, path, log), path));
+        return std::make_shared<const AnimationController>(parse(parseJson(*text, path), path));
     } catch (const std::exception& e) {
         log.error("Animation controller " + path + " cannot be read: " + e.what());
         return nullptr;

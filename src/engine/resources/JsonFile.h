@@ -26,19 +26,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What becomes of a document nested deeper than kJsonMaxDepth.
-enum class TooDeep {
-    Refuse,   // the whole document: JsonError
-    LeaveOut  // the arrays and objects past the limit, with everything inside them; one error
-              // line naming the file says so, and the rest is read (a scene builds what it can)
-};
+// Reads `text`, the contents of `file` (a name for messages, such as "levels/jeep/1.json").
+// Throws JsonError when the text is not JSON or nests deeper than kJsonMaxDepth.
+Value parseJson(std::string_view text, const std::string& file);
 
-// Reads `text`, the contents of `file` (a name for messages, such as "scenes/Main.json").
-// Throws JsonError when the text is not JSON, or nests too deep and `tooDeep` refuses it.
-Value parseJson(std::string_view text, const std::string& file, Log& log, TooDeep tooDeep = TooDeep::Refuse);
+// As parseJson, but the arrays and objects past the limit are left out, with everything inside
+// them, and one error line naming the file says so; the rest is read (a scene builds what it
+// can). Throws JsonError when the text is not JSON.
+Value parseJsonLeavingOutTooDeep(std::string_view text, const std::string& file, Log& log);
 
-// Reads assets/PATH as above: none when the file is missing (or lies outside assets/).
-std::optional<Value> readJsonFile(const Resources& resources, const std::string& path, Log& log,
-                                  TooDeep tooDeep = TooDeep::Refuse);
+// Reads assets/PATH as parseJson does: none when the file is missing (or lies outside assets/).
+std::optional<Value> readJsonFile(const Resources& resources, const std::string& path);
 
 }  // namespace eng

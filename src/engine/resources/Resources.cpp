@@ -129,7 +129,7 @@ FontRef Resources::loadFont(const std::string& path) {
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const Value doc = parseJson(text.str(), path, log_);
+        const Value doc = parseJson(text.str(), path);
         font->index = doc.value("index", 0);
         for (const Value& f : doc.at("files")) {
             std::error_code ec;

@@ -33,9 +33,9 @@ std::vector<GameObject*> buildObjects(Engine& engine, const Value& objects, Game
 }
 
 Value readSceneData(Engine& engine, const std::string& file) {
-    std::optional<Value> read = readJsonFile(engine.resources(), file, engine.log(), TooDeep::LeaveOut);
-    if (!read) throw std::runtime_error("no file " + file);
-    Value doc = std::move(*read);
+    const std::optional<std::string> text = engine.resources().loadText(file);
+    if (!text) throw std::runtime_error("no file " + file);
+    Value doc = parseJsonLeavingOutTooDeep(*text, file, engine.log());
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw std::runtime_error(file + " has no \"objects\" list");
     return doc;
