@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ pkg-config git
   libbullet-dev libbox2d-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libsqlite3-dev nlohmann-json3-dev libtweeny-dev libcli11-dev libtinyobjloader-dev libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,7 +1,7 @@
 #pragma once
-// Texts drawn into textures with SDL_ttf: UTF-8 with colour runs, wrapped at word gaps (and
-// between any two Chinese characters) to a width, lines aligned left, centre or right. The
-// font is WenQuanYi Micro Hei, which covers Chinese and Latin; $TRAILBLADE_FONT overrides it.
+// Texts drawn into textures with SDL_ttf: UTF-8 with colour runs, laid out in lines by the
+// line-breaking rules of their language (engine/text/TextLayout.h), lines aligned left,
+// centre or right, in the fonts of engine/text/FontCache.h.
 
 #include <map>
 #include <optional>
@@ -11,9 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/text/FontCache.h"
 #include "engine/ui/Text.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
@@ -21,13 +20,13 @@ class Log;
 
 class TextRaster {
 public:
-    explicit TextRaster(Log& log);
+    explicit TextRaster(Log& log) : fonts_(log) {}
     ~TextRaster();
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
 
     // The font file in use; empty when none could be found.
-    const std::string& fontFile() const { return fontFile_; }
+    const std::string& fontFile() const { return fonts_.defaultFile(); }
 
     // `text` in `color` (its alpha is left to the drawing) at `pixelSize`, wrapped to
     // `maxWidth` pixels when that is above 0, in `font` (none: the default font). Null when
@@ -47,13 +46,8 @@ private:
     };
     using Key = std::tuple<std::string, bool, unsigned, int, int, int, std::string>;
 
-    TTF_Font* font(const Font* face, int pixelSize);
-
-    Log& log_;
+    FontCache fonts_;
     TextureAtlas* atlas_ = nullptr;
-    bool ready_ = false;
-    std::string fontFile_;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // (file, face, pixel size)
     std::map<Key, Entry> textures_;
     unsigned long frame_ = 0;
 };
