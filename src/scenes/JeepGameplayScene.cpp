@@ -1,10 +1,14 @@
 #include "scenes/JeepGameplayScene.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -18,9 +22,11 @@
 #include "scenes/JeepEffects.h"
 #include "scenes/JeepGround.h"
 #include "scenes/JeepGroundPaint.h"
+#include "scenes/JeepLevelFile.h"
 #include "scenes/JeepModeContent.h"
 #include "scenes/JeepRoute.h"
 #include "scenes/JeepSpeedPickup.h"
+#include "scenes/LevelData.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
 
@@ -83,40 +89,76 @@ template <class Mode>
 struct Levels {
     using Content = JeepModeContent<Mode>;
     std::vector<GameObject*> roots;
-    std::vector<GameObject*> checkpoints;  // respawn points of all levels, in level order
+    // Respawn points of all levels, in level order, as the checkpoint manager counts them.
+    std::vector<GameObject*> checkpoints;
     std::vector<GameObject*> gates;
-    std::vector<typename Content::Route*> routes;
-    std::vector<std::vector<typename Content::Destination*>> stops;
+    std::vector<typename Content::Route*> routes;  // null for the levels not played
+    std::vector<typename Content::Destination*> stops;
     std::vector<float> timeLimits;
     std::vector<rewardspeed*> pickups;
     std::vector<JeepTrack> tracks;
 };
 
-// Every level of the mode; all are built shown, and the level controller hides the ones that
-// are not played as soon as it wakes.
+// The level the controller will play: the stored one, or the nearest that exists.
+template <class Mode>
+int levelToPlay(int count) {
+    return std::clamp(eng::prefs().getInt(Mode::levelNumberKey, 0), 0, std::max(count - 1, 0));
+}
+
+// The played level from its file, under its own root beside the roots of the others (the level
+// controller shows only the played one). Of the others only their time limits and respawn
+// points are read, so that the controller's and the checkpoint manager's lists stay whole.
 template <class Mode>
 Levels<Mode> buildLevels(const JeepVehicle& vehicle, const std::vector<eng::Ref<N904::KVRT_ArrowDirection>>& arrows,
                          const Screens& screens) {
     using Content = JeepModeContent<Mode>;
     Levels<Mode> out;
+    eng::Resources& resources = eng::resources();
+    std::vector<std::string> files;
+    try {
+        files = readJeepLevelList(resources, Content::mode);
+    } catch (const LevelDataError& e) {
+        eng::log().error(e.what());
+    }
+    if (static_cast<int>(files.size()) != Mode::levelCount)
+        eng::log().error(jeepLevelListFile(Content::mode) + ": " + std::to_string(files.size()) + " levels; the mode has " +
+                         std::to_string(Mode::levelCount));
+    const int count = std::min(static_cast<int>(files.size()), Mode::levelCount);
+    const int played = levelToPlay<Mode>(count);
+
     GameObject* failPanel = screens.at("Canvas/LevelFailPanel");
     GameObject* speedOffer = screens.at("Canvas/SpeedRewardPanel");
     auto* speedNote = screens.componentAt<eng::Text>("Canvas/SpeedRewardPanel/CountdownText");
     GameObject& root = make("Levels");
-    for (int i = 0; i < Mode::levelCount; ++i) {
-        JeepLevelLayout layout = makeJeepLevelLayout(Content::mode, i);
-        placeJeepCheckpoints(layout, jeepCheckpointsOf<typename Content::CheckpointTable>(i));
+    for (int i = 0; i < count; ++i) {
         GameObject& level = make("Level" + std::to_string(i + 1), &root);
         out.roots.push_back(&level);
-        out.timeLimits.push_back(layout.timeLimit);
-        buildJeepGround(level, layout, failPanel);
-        out.tracks.push_back({&level, jeepTrackOf(layout)});
-        GameObject& spawn = make("SpawnPoint", &level, layout.spawnPosition + eng::Vec3{0, 1.2f, 0}, {0, layout.spawnYaw, 0});
-        buildJeepCheckpoints(level, layout, out.checkpoints, out.gates);
-        out.pickups.push_back(&buildJeepSpeedPickup(level, layout, speedOffer, speedNote));
-        out.stops.emplace_back();
+        const std::string& file = files[static_cast<std::size_t>(i)];
+        const JeepGroundDetail detail = i == played ? JeepGroundDetail::Grid : JeepGroundDetail::PointsOnly;
+        std::optional<JeepLevelLayout> layout = loadJeepCourse(resources, eng::log(), file, detail);
+        const int points = jeepCheckpointsOf<typename Content::CheckpointTable>(i);
+        if (!layout) layout.emplace();  // nothing to drive: the level stays empty
+        else if (static_cast<int>(layout->checkpoints.size()) != points)
+            eng::log().error(file + ": " + std::to_string(layout->checkpoints.size()) +
+                             " respawn points with the start; the checkpoint manager counts " + std::to_string(points) +
+                             " for level " + std::to_string(i + 1));
+        // The manager finds a level's points by their place in its list: keep every level's count.
+        layout->checkpoints.resize(static_cast<std::size_t>(points),
+                                   layout->checkpoints.empty() ? JeepPlacement{} : layout->checkpoints.back());
+        out.timeLimits.push_back(layout->timeLimit);
+        // Every level's respawn points are in the manager's list; only the played level is built.
+        buildJeepCheckpoints(level, *layout, out.checkpoints, out.gates);
+        if (i != played || layout->stops.empty()) {
+            out.routes.push_back(nullptr);
+            out.pickups.push_back(nullptr);
+            continue;
+        }
+        buildJeepGround(level, *layout, failPanel);
+        out.tracks.push_back({&level, jeepTrackOf(*layout)});
+        GameObject& spawn = make("SpawnPoint", &level, layout->spawnPosition + eng::Vec3{0, 1.2f, 0}, {0, layout->spawnYaw, 0});
+        out.pickups.push_back(layout->hasSpeedPickup ? &buildJeepSpeedPickup(level, *layout, speedOffer, speedNote) : nullptr);
         out.routes.push_back(&buildJeepRoute<typename Content::Route, typename Content::Destination>(
-            level, layout, vehicle, spawn, arrows, out.stops.back()));
+            level, *layout, vehicle, spawn, arrows, out.stops));
     }
     return out;
 }
@@ -166,7 +208,7 @@ void buildScene() {
         level.Levels.emplace_back(levels.roots[i]);
         level.CurrentLevelVehicle.emplace_back(vehicle.body);
         level.timeLeft.push_back(levels.timeLimits[i]);
-        level.startPoints.emplace_back(levels.routes[i]->CurrentVehicleSpawnPosition);
+        level.startPoints.emplace_back(levels.routes[i] ? levels.routes[i]->CurrentVehicleSpawnPosition.get() : nullptr);
     }
     level.arrowDirectionScript = arrows;
     level.mainCamera = vehicle.camera;
@@ -180,14 +222,14 @@ void buildScene() {
     GameObject* controls = screens.at("Canvas/GamePlayControls");
     GameObject* objective = screens.at("Canvas/ObjectiveDialogue");
     auto* objectiveText = screens.componentAt<eng::Text>("Canvas/ObjectiveDialogue/ObjectiveText");
-    for (std::size_t i = 0; i < levels.routes.size(); ++i) {
-        auto& route = *levels.routes[i];
-        route.LevelCompletePanel = complete;
-        route.Controls = controls;
-        route.objectiveDialogue = objective;
-        route.objectiveText = objectiveText;
-        for (auto* stop : levels.stops[i]) stop->gamePlayScript = &level;
+    for (auto* route : levels.routes) {
+        if (!route) continue;
+        route->LevelCompletePanel = complete;
+        route->Controls = controls;
+        route->objectiveDialogue = objective;
+        route->objectiveText = objectiveText;
     }
+    for (auto* stop : levels.stops) stop->gamePlayScript = &level;
     wireSpeedOffer(screens, levels.pickups, level);
     screens.finish();
 }

@@ -139,7 +139,8 @@ void addRocks(GameObject& level, const JeepLevelLayout& layout) {
     for (const JeepObstacle& o : layout.obstacles) {
         GameObject& rock = make("Rock" + std::to_string(++n), &obstacles, o.center, {0, o.yaw, 0});
         rock.addComponent<eng::BoxCollider>().size = o.size;
-        staticMesh(rock, Primitive::Model, stone[n % 3], o.size).model = "models/rock_" + std::to_string(n % 3 + 1);
+        staticMesh(rock, Primitive::Model, stone[n % 3], o.size).model =
+            o.model.empty() ? "models/rock_" + std::to_string(n % 3 + 1) : o.model;
         // The rock sits 0.3 m into the ground.
         blobShadow(rock, 1.5f * o.size.x, 1.5f * o.size.z, 0.36f - 0.5f * o.size.y, true);
     }

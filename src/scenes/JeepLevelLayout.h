@@ -1,8 +1,9 @@
 #pragma once
-// The ground and route of one jeep level, generated from its mode and level number: a height
-// grid with hills and bumps, obstacles beside and across the way, the stops in order, the
-// spawn point and the time allowed. Levels grow longer, hillier and more crowded with their
-// number; the same mode and level always give the same layout.
+// One jeep course as its builders use it: the ground as a height grid, the route's stops in
+// order, the spawn point, the respawn points, rocks and water, the speed pickup and the time
+// allowed. Read from a level file (scenes/JeepLevelFile.h, docs/levels.md).
+//
+// Units: metres and degrees (yaw about the world's up axis, 0 facing +z); seconds.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct JeepObstacle {
     eng::Vec3 center;  // world position of the box's centre
     eng::Vec3 size;
     float yaw = 0;     // degrees about the world up axis
+    std::string model; // for a rock: its model; empty takes the three rock models in turn
 };
 
 // Where a respawn puts the vehicle: a point above the ground, facing along the route.
@@ -24,8 +26,7 @@ struct JeepPlacement {
 };
 
 struct JeepLevelLayout {
-    int mode = 1;   // 1 or 2
-    int level = 0;  // 0-based level number
+    std::string name;  // the level's object, "Level1" ...
 
     // Ground: `columns` x `rows` heights, `cellSize` apart, centred on `groundCenter`.
     eng::Vec3 groundCenter;
@@ -38,27 +39,21 @@ struct JeepLevelLayout {
     float spawnYaw = 0;               // degrees; the vehicle faces the first stop
     std::vector<eng::Vec3> stops;     // ground positions of the stops, in order
     std::vector<JeepObstacle> obstacles;
-    // Water beside the way (boxes whose top is the water's surface).
+    // Water (boxes whose top is the water's surface).
     std::vector<JeepObstacle> ponds;
     // Respawn points in the order they are passed; the first is the start.
     std::vector<JeepPlacement> checkpoints;
-    // The speed pickup: beside the first stretch, where a player has to swerve to take it
-    // and a driver who keeps to the way passes it by. Ground position.
+    // The speed pickup, at ground level; none in a course without one.
+    bool hasSpeedPickup = false;
     eng::Vec3 speedPickup;
     float timeLimit = 0;              // seconds
-    float routeLength = 0;            // metres from the spawn point through every stop
-    std::string objective;
+    std::string objective;            // text key of the objective
+    int vehicle = 0;                  // a trial's vehicle mode (1 or 2); 0 in a level, whose mode says it
 
     // Height of the ground at a world position (bilinear between grid points).
     float heightAt(float x, float z) const;
     float halfWidth() const { return 0.5f * cellSize * static_cast<float>(columns - 1); }
     float halfDepth() const { return 0.5f * cellSize * static_cast<float>(rows - 1); }
 };
-
-JeepLevelLayout makeJeepLevelLayout(int mode, int level);
-
-// Spreads `count` respawn points over the layout's route: the start, then points evenly along
-// the way, each clear of the stops.
-void placeJeepCheckpoints(JeepLevelLayout& layout, int count);
 
 }  // namespace scenes

@@ -142,6 +142,18 @@ std::vector<std::string> LevelNode::texts(const char* key) const {
     return out;
 }
 
+std::vector<eng::Vec2> LevelNode::points(const char* key) const {
+    const eng::Value& v = field(key);
+    if (!v.is_array()) refuse(key, "must be a list of [x, y] points");
+    std::vector<eng::Vec2> out;
+    for (const eng::Value& p : v) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            refuse(key, "must be a list of [x, y] points");
+        out.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return out;
+}
+
 eng::Vec2 LevelNode::vec2(const char* key) const {
     const std::vector<float> v = numbers(key);
     if (v.size() != 2) refuse(key, "must be [x, y]");

@@ -75,6 +75,8 @@ public:
     eng::Vec3 vec3(const char* key) const;
     std::vector<float> numbers(const char* key) const;
     std::vector<std::string> texts(const char* key) const;
+    // A list of [x, y] pairs.
+    std::vector<eng::Vec2> points(const char* key) const;
 
     LevelNode child(const char* key) const;
     // The objects of the list `key`; none when it is absent.

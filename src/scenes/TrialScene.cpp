@@ -17,7 +17,7 @@
 #include "rewards/TrialStop.h"
 #include "rewards/TrialTimes.h"
 #include "scenes/JeepGround.h"
-#include "scenes/JeepLevelLayout.h"
+#include "scenes/JeepLevelFile.h"
 #include "scenes/JeepModeContent.h"
 #include "scenes/JeepVehicle.h"
 #include "scenes/ObjectBuilders.h"
@@ -30,18 +30,12 @@ using scenes::make;
 using eng::GameObject;
 using eng::Vec3;
 
-// The trials' courses come from the level generator under seeds of their own, so that they are
-// not the jeep game's levels; the early levels of a seed are short routes of three to five stops.
-constexpr int kTrialCourseSeed = 3;
-constexpr int kBonusCourseSeed = 4;
 constexpr const char* kScreen = "screens/Trial.json";
 
+// A trial scene and the course it drives, levels/trials/SCENE.json.
 struct Course {
     std::string scene;
     int trialNumber;  // 0: the bonus trial
-    int seed;
-    int level;
-    int vehicleMode;
 };
 
 // A stop: a trigger with a ring on the ground, a column of light and a turning gem above it,
@@ -73,10 +67,13 @@ void buildTrial(const Course& course) {
         sun.intensity = 1.05f;
         sun.ambient = 0.42f;
     }
-    scenes::JeepLevelLayout layout = scenes::makeJeepLevelLayout(course.seed, course.level);
+    const std::optional<scenes::JeepLevelLayout> read =
+        scenes::loadJeepCourse(engine.resources(), engine.log(), scenes::trialCourseFile(course.scene));
+    if (!read) throw std::runtime_error("trial " + course.scene + " has no course");
+    const scenes::JeepLevelLayout& layout = *read;
     GameObject& arrowTarget = make("ArrowTarget");
     const scenes::JeepVehicle jeep = scenes::buildJeepVehicle(
-        course.vehicleMode == 2 ? scenes::JeepModeContent<N904::JeepMode2>::vehicle()
+        layout.vehicle == 2 ? scenes::JeepModeContent<N904::JeepMode2>::vehicle()
                                 : scenes::JeepModeContent<N904::JeepMode1>::vehicle());
     GameObject& vehicle = *jeep.body;
     vehicle.transform().setPosition(layout.spawnPosition + Vec3{0, 1.2f, 0});
@@ -108,9 +105,9 @@ void buildTrial(const Course& course) {
 
 void registerTrialScenes(eng::SceneManager& scenes) {
     for (int n = 1; n <= TrialTimes::kTrialCount; ++n) {
-        const Course course{std::to_string(n), n, kTrialCourseSeed, n - 1, 1};
+        const Course course{std::to_string(n), n};
         scenes.add(course.scene, [course] { buildTrial(course); });
     }
-    const Course bonus{TrialTimes::kBonusScene, 0, kBonusCourseSeed, 2, 2};
+    const Course bonus{TrialTimes::kBonusScene, 0};
     scenes.add(bonus.scene, [bonus] { buildTrial(bonus); });
 }

@@ -1,13 +1,17 @@
 #pragma once
 // A simple driver for the jeep levels: it plays a level as a player would, through the
 // tutorial and objective buttons and the vehicle's keyboard controls only (arrows), steering
-// at the current stop, easing off in turns and backing out when stuck. Used by the test that
-// every level can be completed in time, and by the benchmark of headless frame cost.
+// at the current stop, easing off in turns and backing out when stuck. It knows the route from
+// the level's file, as a player knows it from the map. Used by the test that every level can be
+// completed in time, and by the benchmark of headless frame cost.
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -15,6 +19,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "jeep/KVRT_GameplayJeep.h"
 #include "jeep/KVRT_StopHandlerScript.h"
+#include "scenes/JeepLevelFile.h"
 
 struct JeepDriveResult {
     bool completed = false;
@@ -28,6 +33,11 @@ struct JeepDriveResult {
 
 class JeepDriveBot {
 public:
+    // How many levels mode `mode` has, by its level list.
+    static int levelCount(eng::Engine& engine, int mode) {
+        return static_cast<int>(scenes::readJeepLevelList(engine.resources(), mode).size());
+    }
+
     // `frame` runs one engine frame of `dt` real seconds.
     template <class Mode, class FrameFn>
     static JeepDriveResult drive(eng::Engine& engine, int level, double dt, FrameFn frame) {
@@ -48,10 +58,15 @@ public:
         eng::GameObject* routeObject = world.findByPath(routePath, true);
         auto* route = routeObject ? routeObject->getComponent<N904::KVRT_StopHandlerScript<Mode>>() : nullptr;
         if (!controller || !route) return result;
+        const std::vector<std::string> files = scenes::readJeepLevelList(engine.resources(), modeNumber<Mode>());
+        const std::optional<scenes::JeepLevelLayout> course =
+            scenes::loadJeepCourse(engine.resources(), engine.log(), files.at(static_cast<std::size_t>(level)),
+                                   scenes::JeepGroundDetail::PointsOnly);
+        if (!course) return result;
         eng::GameObject* vehicle = route->currentVehicle.get();
         auto* drive = vehicle->getComponent<eng::VehicleController>();
         result.timeLimit = controller->currentLevelTime;
-        result.stopCount = static_cast<int>(route->SequenceViseStops.size());
+        result.stopCount = static_cast<int>(course->stops.size());
 
         Keys keys(engine.input());
         const double start = engine.time().time();
@@ -74,9 +89,8 @@ public:
             const eng::Vec3 at = vehicle->transform().position();
             // Pure pursuit: a point a little ahead on the straight way from the last stop to
             // this one, where the ground is kept clear of obstacles.
-            const eng::Vec3 goal = route->SequenceViseStops[index]->transform().position();
-            const eng::Vec3 from = index == 0 ? route->CurrentVehicleSpawnPosition->transform().position()
-                                              : route->SequenceViseStops[index - 1]->transform().position();
+            const eng::Vec3 goal = course->stops[static_cast<std::size_t>(index)];
+            const eng::Vec3 from = index == 0 ? course->spawnPosition : course->stops[static_cast<std::size_t>(index - 1)];
             const eng::Vec3 target = pursuitPoint(from, goal, at, 10.0f);
             eng::Vec3 forward = vehicle->transform().forward();
             forward.y = 0;
@@ -123,6 +137,11 @@ public:
     }
 
 private:
+    template <class Mode>
+    static constexpr int modeNumber() {
+        return std::is_same_v<Mode, N904::JeepMode1> ? 1 : 2;
+    }
+
     static eng::Vec3 pursuitPoint(eng::Vec3 from, eng::Vec3 goal, eng::Vec3 at, float lookAhead) {
         eng::Vec3 way{goal.x - from.x, 0, goal.z - from.z};
         const float length = way.length();

@@ -12,7 +12,9 @@ class JeepEveryLevel : public JeepSceneFixture {
 protected:
     template <class Mode, class Checkpoints>
     void driveAll(int mode) {
-        for (int level = 0; level < 10; ++level) {
+        const int levels = JeepDriveBot::levelCount(*engine, mode);
+        EXPECT_EQ(levels, Mode::levelCount) << "mode " << mode << ": the level list holds every level";
+        for (int level = 0; level < levels; ++level) {
             openGameplay(mode, level);
             auto& respawn = first<Checkpoints>();
             const int firstCheckpoint = respawn.currentCheckpointIndex;
