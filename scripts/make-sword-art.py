@@ -86,22 +86,63 @@ def bubble():
 
 
 def cave():
+    """The dragon's cave, 20 x 10 units: a rock mouth open to the left, a torch-lit hall with
+    strata, stalactites, glowing crystals and the hoard behind the dragon."""
+    rock, rock_light, rock_dark = "#6e5b50", "#8a7466", "#453730"
+    ceiling = "M0 640 L0 250 Q40 120 170 96 Q260 40 420 46 Q620 10 820 40 Q1040 50 1150 120 Q1240 170 1280 250 L1280 640 Z"
+    boulders = "".join(
+        f'<path d="M{x} {y} q{w * 0.2:.0f} {-h} {w * 0.55:.0f} {-h * 0.9:.0f} q{w * 0.4:.0f} {h * 0.1:.0f} {w * 0.45:.0f} {h * 0.9:.0f} Z" '
+        f'fill="{c}" opacity="0.55"/>'
+        for x, y, w, h, c in [(150, 640, 210, 120, "#5a4a5e"), (420, 640, 160, 80, "#54445a"), (760, 640, 240, 150, "#5a4a5e"),
+                              (1030, 640, 200, 110, "#4e3f55"), (300, 420, 130, 60, "#5f4f63"), (930, 380, 150, 70, "#5f4f63")])
+    strata = "".join(f'<path d="M{x0} {y} Q{(x0 + x1) / 2:.0f} {y - 18} {x1} {y + 6}" stroke="#3a2f40" stroke-width="5" fill="none" opacity="0.45"/>'
+                     for x0, x1, y in [(60, 420, 300), (520, 900, 250), (980, 1250, 330), (120, 520, 470), (700, 1180, 450)])
+    drips = "".join(f'<path d="M{x - w} {y0} L{x} {y0 + h} L{x + w} {y0} Z" fill="{rock_dark}"/>'
+                    for x, y0, w, h in [(250, 60, 18, 80), (330, 50, 12, 50), (560, 30, 20, 96), (700, 34, 14, 60),
+                                        (880, 44, 22, 110), (1010, 60, 12, 56), (1130, 112, 16, 74)])
+    mites = "".join(f'<path d="M{x - w} 640 L{x} {640 - h} L{x + w} 640 Z" fill="{rock}"/>'
+                    for x, w, h in [(120, 26, 70), (160, 16, 40), (1230, 30, 110), (1190, 18, 54)])
+
+    def crystal(x, y, s, c):
+        return (f'<g transform="translate({x} {y}) scale({s})"><ellipse cx="0" cy="-24" rx="46" ry="40" fill="{c}" opacity="0.12"/>'
+                f'<ellipse cx="0" cy="-22" rx="30" ry="28" fill="{c}" opacity="0.16"/>'
+                f'<path d="M-12 0 L-16 -30 L-6 -46 L2 -28 L0 0 Z" fill="{c}"/><path d="M0 0 L4 -38 L14 -56 L20 -30 L12 0 Z" fill="{c}"/>'
+                f'<path d="M4 -38 L14 -56 L12 -30 Z" fill="#ffffff" opacity="0.45"/></g>')
+
+    def torch(x, y):
+        # The light as rings of thin gold, brightest at the flame (the rasteriser draws no
+        # radial gradients).
+        glow = "".join(f'<circle cx="{x}" cy="{y - 40}" r="{r}" fill="#ffcf70" opacity="0.09"/>' for r in (150, 115, 85, 60, 40))
+        return (glow +
+                f'<rect x="{x - 7}" y="{y - 20}" width="14" height="56" rx="4" fill="#6b4a32" stroke="{INK}" stroke-width="3"/>'
+                f'<path d="M{x - 18} {y - 20} H{x + 18} L{x + 12} {y - 8} H{x - 12} Z" fill="#4a3b33"/>'
+                f'<path d="M{x} {y - 76} Q{x + 22} {y - 44} {x + 12} {y - 22} H{x - 12} Q{x - 22} {y - 44} {x} {y - 76} Z" fill="#ff9f1c"/>'
+                f'<path d="M{x} {y - 58} Q{x + 10} {y - 38} {x + 5} {y - 24} H{x - 5} Q{x - 10} {y - 38} {x} {y - 58} Z" fill="{GOLD}"/>')
+
+    hoard = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="3"/>'
+                    for x, y, r in [(980, 610, 22), (1022, 618, 18), (1002, 586, 16), (1062, 622, 14), (945, 622, 14),
+                                    (1040, 596, 12), (1090, 628, 10)])
     return svg(1280, 640, f"""
   <defs>
-    <radialGradient id="deep" cx="0.55" cy="0.7" r="0.7">
-      <stop offset="0" stop-color="#5a4a6b"/><stop offset="1" stop-color="#1f1a2b"/>
-    </radialGradient>
+    <linearGradient id="hall" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#2e2538"/><stop offset="0.6" stop-color="#4d3f5c"/><stop offset="1" stop-color="#75627c"/>
+    </linearGradient>
+    <linearGradient id="rock" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{rock_light}"/><stop offset="1" stop-color="{rock}"/>
+    </linearGradient>
   </defs>
-  <path d="M0 640 L0 220 Q120 40 420 30 Q760 0 1000 60 Q1220 120 1280 260 L1280 640 Z" fill="url(#deep)"/>
-  <path d="M0 220 Q120 40 420 30 Q760 0 1000 60 Q1220 120 1280 260 L1280 0 L0 0 Z" fill="#4a3b33"/>
-  <g fill="#4a3b33">
-    <path d="M300 34 L330 130 L360 32 Z"/><path d="M620 16 L642 96 L668 14 Z"/>
-    <path d="M880 40 L900 150 L930 48 Z"/><path d="M1120 110 L1136 190 L1160 126 Z"/>
-  </g>
-  <g fill="{GOLD}" opacity="0.8">
-    <circle cx="980" cy="560" r="22"/><circle cx="1020" cy="575" r="18"/><circle cx="1000" cy="540" r="16"/>
-    <circle cx="1060" cy="585" r="14"/><circle cx="945" cy="585" r="14"/>
-  </g>""")
+  <rect width="1280" height="640" fill="url(#rock)"/>
+  <path d="{ceiling}" fill="url(#hall)"/>
+  {boulders}
+  {strata}
+  <path d="{ceiling}" fill="none" stroke="{rock_dark}" stroke-width="14"/>
+  <g fill="{rock_light}" opacity="0.6"><ellipse cx="90" cy="60" rx="60" ry="22"/><ellipse cx="700" cy="14" rx="90" ry="12"/>
+    <ellipse cx="1200" cy="70" rx="50" ry="20"/></g>
+  {drips}
+  {mites}
+  {crystal(200, 420, 1.2, "#7ad7f0")}{crystal(1120, 360, 1.0, "#b48ef0")}{crystal(640, 180, 0.8, "#7ad7f0")}
+  {torch(420, 330)}{torch(860, 300)}
+  {hoard}""")
 
 
 def anvil():

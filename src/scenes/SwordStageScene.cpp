@@ -16,6 +16,7 @@
 #include "scenes/SwordStripBuilder.h"
 #include "scenes/SwordStripLayout.h"
 #include "sword/CameraController.h"
+#include "sword/CameraFraming.h"
 #include "sword/CameraStageBounds.h"
 #include "sword/CheckPointItem.h"
 #include "sword/ControlUI.h"
@@ -149,12 +150,18 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
     hills.transform().setLocalScale({2.4f, 2.4f, 1});
     addSprite(hills, "sprites/sword/bg_mountains", -90).pixelsPerUnit = 100;
 
+    // The framing runs first in each physics step, so the follow works with this step's bounds.
+    auto& framing = rig.addComponent<R57::CameraFraming>();
     auto& follow = rig.addComponent<R57::CameraController>();
     follow.camera = &view;
     follow.follow_Target = &target;
     follow.lookAhead_Offset = 2;
     follow.minBounds = {0, 3.0f, 0};
     follow.maxBounds = {stripEnd, 12, 0};
+    framing.rig = &follow;
+    framing.character = &target;
+    framing.focus = &eng::createObject("CameraFocus");
+    framing.view_HalfHeight = kCameraHalfHeight;
     auto& bounds = rig.addComponent<R57::CameraStageBounds>();
     bounds.rig = &follow;
     bounds.maxX_OneStage = stripEnd;

@@ -66,6 +66,8 @@ void PlayerController::RespawnPlayer() {
 }
 
 void PlayerController::ResetPlayer(bool newGame) {
+    // Parked at the start for the menu: a verdict still running no longer has the character.
+    verdictHolds_ = false;
     checkPoint_Curr = nullptr;
     if (Sword* s = sword.get()) s->Reset(newGame);
     if (PlayerActor* p = player.get()) p->Reset(positionOf(checkPoint_Start.get()));

@@ -38,7 +38,7 @@ public:
     // Control on, the character alive and dynamic at the start, the dragon's bubble hidden;
     // the end of a verdict's hold.
     void RespawnPlayer();
-    // The dragon's verdict has begun: from now until the next respawn no fade (a return, a
+    // The dragon's verdict has begun: from now until the next respawn or reset no fade (a return, a
     // transfer) gives control back, and returns and transfers are refused.
     void HoldControlForVerdict() { verdictHolds_ = true; }
     bool verdictHoldsControl() const { return verdictHolds_; }

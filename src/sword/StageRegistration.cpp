@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "sword/BlackSmith.h"
 #include "sword/CameraController.h"
+#include "sword/CameraFraming.h"
 #include "sword/CameraStageBounds.h"
 #include "sword/CheatMgr.h"
 #include "sword/CheckPointItem.h"
@@ -86,6 +87,16 @@ void registerSwordStageClasses() {
         .field(REFLECTED(CameraController, lookAhead))
         .op(REFLECTED(CameraController, Shake))
         .op("CalculateFollowPos", &followPos);
+    t.add<CameraFraming>("CameraFraming", kNamespace)
+        .field(REFLECTED(CameraFraming, rig))
+        .field(REFLECTED(CameraFraming, character))
+        .field(REFLECTED(CameraFraming, focus))
+        .field(REFLECTED(CameraFraming, view_HalfHeight))
+        .field(REFLECTED(CameraFraming, character_HalfHeight))
+        .field(REFLECTED(CameraFraming, clear_Below))
+        .field(REFLECTED(CameraFraming, clear_Above))
+        .field(REFLECTED(CameraFraming, verdict_ClearBelow))
+        .field(REFLECTED(CameraFraming, verdict_Top));
     t.add<CameraStageBounds>("CameraStageBounds", kNamespace)
         .field(REFLECTED(CameraStageBounds, rig))
         .field(REFLECTED(CameraStageBounds, maxX_OneStage));

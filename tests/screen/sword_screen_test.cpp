@@ -11,7 +11,10 @@
 
 #include "../sword/SwordCourseFixture.h"
 #include "../sword/SwordRunBot.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "scenes/SwordStripLayout.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/window/Window.h"
 #include "screen/ScreenDevices.h"
@@ -29,6 +32,13 @@ protected:
         screen_.renderer.reset();
         engine.reset();
         screen_.window.reset();
+    }
+
+    // Game time passing undrawn, which a software renderer makes slow.
+    void runUndrawn(double seconds) {
+        engine->setRenderer(nullptr);
+        runFor(seconds);
+        engine->setRenderer(screen_.renderer.get());
     }
 
     eng::PixelImage draw(const std::string& name) {
@@ -101,6 +111,48 @@ TEST_F(SwordScreen, TheResultPopupOverTheDragonsRoom) {
     ASSERT_GT(secondsUntil([&] { return resultShown(); }), 0);
     runFor(1.0);
     expectAPicture(draw("result"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every stage as the player meets it, with the character in its deepest pit, and the last
+// verdict with the longest blade from afar: the character, the dragon and its whole line.
+TEST_F(SwordScreen, EachStageFromItsDeepestPitAndTheLastVerdict) {
+    openGame(5);
+    engine->setRenderer(nullptr);
+    startPlaying();
+    engine->setRenderer(screen_.renderer.get());
+    const scenes::SwordStripLayout strip = scenes::loadSwordStrip(engine->resources(), engine->log());
+    for (std::size_t i = 0; i < strip.blocks.size(); ++i) {
+        const scenes::SwordGround* deepest = nullptr;
+        for (const scenes::SwordGround& g : strip.blocks[i].ground)
+            if (g.top0 == g.top1 && g.x1 - g.x0 >= 1 && (!deepest || g.top0 < deepest->top0)) deepest = &g;
+        ASSERT_TRUE(deepest);
+        putPlayer({strip.blockWidth * static_cast<float>(i) + 0.5f * (deepest->x0 + deepest->x1), deepest->top0 + 0.6f, 0});
+        runUndrawn(2.0);
+        const eng::PixelImage img = draw("stage" + std::to_string(i + 1));
+        const eng::Vec2 feet = onScreen(playerAt() - eng::Vec3(0, 0.5f, 0));
+        EXPECT_LT(feet.y, float(img.height) * (1 - 185.0f / 720.0f)) << strip.blocks[i].name << ": above the control row";
+    }
+    for (int i = 1; i < 5; ++i) sword().Grow();
+    const R57::SwordTrigger& goal = trigger(0);
+    const float reach = sword().sword_End->transform().position().y - playerAt().y;
+    const float left = goal.transform().position().x - 0.5f * goal.gameObject().getComponent<eng::BoxCollider2D>()->size().x;
+    putPlayer({left - reach, 0.6f, 0});
+    runUndrawn(0.5);
+    trigger(0).onTriggerEnter2D(*controller().player->gameObject().getComponent<eng::Collider2D>());
+    runUndrawn(1.2);
+    const eng::PixelImage verdict = draw("verdict");
+    expectAPicture(verdict);
+    for (const eng::Vec3 p : {playerAt(), dragon().transform().position(), dragon().dialog->transform().position()}) {
+        const eng::Vec2 s = onScreen(p);
+        EXPECT_GT(s.x, 0);
+        EXPECT_LT(s.x, float(verdict.width));
+        EXPECT_GT(s.y, 0);
+        EXPECT_LT(s.y, float(verdict.height));
+    }
 }
 
 }  // namespace
