@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ReplaceFile.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/window/EventPump.h"
@@ -17,6 +18,14 @@
 
 int runWindowed(const CommandLine& options) {
     const bool screenshot = options.screenshot.has_value();
+    if (screenshot) {
+        // Said before the game runs for it: what is there and is no plain file stays as it is.
+        std::string error;
+        if (!eng::replaceTarget(*options.screenshot, error)) {
+            std::cerr << "trailblade: the screenshot cannot be written: " << error << "\n";
+            return 2;
+        }
+    }
     const auto started = startEngine(playerStart(options));
     eng::Engine& engine = *started;
     // The devices open alike: each is there or not, and the log (echoed) says why not.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "Boot.h"
 #include "StopSignal.h"
@@ -61,7 +62,14 @@ int runSceneDump(const CommandLine& options) {
         std::cerr << "\n";
         return 2;
     }
+    // What the build says goes with the tree: a dump of a scene that built with errors must not
+    // pass for a sound one.
+    std::vector<std::string> buildErrors;
+    const int listener = engine.log().addListener([&buildErrors](const std::string& text, const std::string&, eng::LogKind kind) {
+        if (kind >= eng::LogKind::Error) buildErrors.push_back(std::string(eng::toString(kind)) + ": " + text);
+    });
     engine.scenes().buildNow(name);
+    engine.log().removeListener(listener);
     // An empty tree of a scene that could not be read would pass for an empty scene.
     if (!engine.scenes().lastBuildFailure().empty()) {
         std::cerr << "trailblade: scene \"" << name << "\" cannot be built: " << engine.scenes().lastBuildFailure()
@@ -69,5 +77,6 @@ int runSceneDump(const CommandLine& options) {
         return 2;
     }
     scenario::dumpWorld(engine, std::cout);
-    return 0;
+    for (const std::string& line : buildErrors) std::cerr << "trailblade: " << line << "\n";
+    return buildErrors.empty() ? 0 : 1;
 }

@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "scenario/ScenarioRun.h"
 
@@ -27,12 +28,24 @@ int runScenarioFile(const std::string& path, const ScenarioOptions& options, std
     if (!std::filesystem::exists(status)) return refuse("no such file");
     if (std::filesystem::is_directory(status)) return refuse("it is a folder");
     if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refuse(std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return refuse(std::strerror(errno));
-    return runScenario(text.str(), path, options, out);
+    // Read by hand: a stream would take a read that fails part way for the end of the file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            ::close(fd);
+            return refuse(std::strerror(why));
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return runScenario(text, path, options, out);
 }
 
 }  // namespace scenario

@@ -26,7 +26,13 @@ void showMenuView(R57::MainUI& ui) { ui.Show_MenuView(nullptr); }
 
 void registerFlow(eng::TypeRegistry& t) {
     using namespace R57;
-    // DataMgr has no instance: its values are reached through MainMgr's type.
+    // DataMgr has no instance: its values are reached by its own name, and through MainMgr's
+    // type as well, where scenarios have long read them.
+    t.add<DataMgr>("DataMgr", kNamespace)
+        .staticField(REFLECTED(DataMgr, GameStage))
+        .staticField(REFLECTED(DataMgr, tutorial))
+        .staticProperty("Tutorial", [] { return DataMgr::getTutorial(); })
+        .staticOp("SetTutorial", &DataMgr::setTutorial);
     t.add<MainMgr>("MainMgr", kNamespace)
         .staticField(REFLECTED(MainMgr, Instance))
         .field(REFLECTED(MainMgr, state))

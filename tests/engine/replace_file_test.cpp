@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,48 @@ TEST_F(ReplaceFileTest, WritesTheWholeFileOrLeavesWhatWasThere) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write was reported as done";
     EXPECT_EQ(readAll(file), std::string(50000, 'x')) << "the earlier file was touched";
     EXPECT_EQ(entries(), 1u) << "a partial file was left behind";
+}
+
+}  // namespace
+
+namespace {
+
+// A link is written through to its target and stays a link; what is no plain file (a folder,
+// a named pipe, a device, links that go round) is refused and left as it is.
+TEST_F(ReplaceFileTest, WritesThroughLinksAndRefusesWhatIsNoPlainFile) {
+    const fs::path target = dir_ / "target.png", link = dir_ / "link.png", linkToLink = dir_ / "again.png";
+    const fs::path dangling = dir_ / "dangling.png", pipe = dir_ / "pipe", loop = dir_ / "loop";
+    std::ofstream(target) << "old";
+    fs::create_symlink("target.png", link);
+    fs::create_symlink(link, linkToLink);
+    fs::create_symlink("made-by-the-write.png", dangling);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("loop", loop);
+
+    const struct {
+        fs::path path;
+        fs::path writtenFile;  // empty: refused
+    } cases[] = {
+        {link, target},
+        {linkToLink, target},
+        {dangling, dir_ / "made-by-the-write.png"},
+        {pipe, {}},
+        {dir_, {}},
+        {loop, {}},
+        {"/dev/null", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const auto before = fs::symlink_status(c.path).type();
+        std::string error;
+        const bool written = eng::replaceFile(c.path.string(), "new", error);
+        EXPECT_EQ(written, !c.writtenFile.empty()) << error;
+        EXPECT_EQ(fs::symlink_status(c.path).type(), before) << "what was at the path was replaced";
+        if (written) EXPECT_EQ(readAll(c.writtenFile), "new");
+        else EXPECT_FALSE(error.empty());
+    }
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().string().find(".part-"), std::string::npos) << "left behind: " << e.path();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "CommandLine.h"
 #include "WindowedRun.h"
 
@@ -59,6 +61,39 @@ TEST(WindowedRun, ScreenshotRunWritesAPngAndSucceeds) {
     EXPECT_GT(fs::file_size(png), 1000u);
     fs::remove(png);
     fs::remove(prefs);
+}
+
+// A screenshot through a link lands on the link's target and the link stays; a named pipe is
+// refused with 2 before the game runs, and stays a pipe.
+TEST(WindowedRun, ScreenshotWritesThroughALinkAndRefusesAPipe) {
+    const char* display = std::getenv("DISPLAY");
+    ScopedEnv driver("SDL_VIDEODRIVER", (display && *display) ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const fs::path target = tempFile("target.png"), link = tempFile("link.png"), pipe = tempFile("pipe.png");
+    const fs::path prefs = tempFile("prefs.db");
+    std::ofstream(target) << "old";
+    fs::create_symlink(target, link);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    CommandLine options;
+    options.after = 0.1;
+    options.prefsPath = prefs.string();
+
+    options.screenshot = pipe.string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWindowed(options), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is not a plain file"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+
+    options.screenshot = link.string();
+    const int code = runWindowed(options);
+    if (code != 3) {
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_GT(fs::file_size(target), 1000u);
+    }
+    for (const fs::path& p : {target, link, pipe, prefs}) fs::remove(p);
+    if (code == 3) GTEST_SKIP() << "no window can be opened here";
 }
 
 TEST(WindowedRun, WithoutADisplayFailsWithACode) {

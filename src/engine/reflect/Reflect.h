@@ -257,7 +257,8 @@ public:
         info->name = name;
         info->qualified = nameSpace.empty() ? name : nameSpace + "::" + name;
         info->type = typeid(T);
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        // A class of static members only (no component) is registered for its fields and operations.
+        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->addTo = [](GameObject& o) -> Component& { return o.addComponent<T>(); };
         TypeInfo& ref = *info;
         byName_[name] = &ref;

@@ -13,6 +13,9 @@ namespace eng {
 namespace fs = std::filesystem;
 
 bool sceneFileExists(const Resources& resources, const std::string& name) {
+    // A scene's name is a file name in scenes/: a path names no scene (and asks no refusal).
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+        return false;
     return resources.resolve("scenes/" + name + ".json").has_value();
 }
 
