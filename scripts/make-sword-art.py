@@ -78,11 +78,12 @@ def flag(reached):
   <ellipse cx="38" cy="250" rx="26" ry="6" fill="{INK}" opacity="0.35"/>""")
 
 
-def bubble():
-    return svg(563, 192, f"""
-  <path d="M40 8 H523 Q555 8 555 40 V124 Q555 156 523 156 H300 L262 188 L266 156 H40 Q8 156 8 124 V40 Q8 8 40 8 Z"
-        fill="#fffdf5" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>
-  <path d="M40 24 H500" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.9"/>""")
+def bubble_tail():
+    """The point under a speech bubble, towards whoever speaks: the bubble's cream with its
+    dark rim down the two slanted sides; its top edge overlaps the bubble's rim."""
+    return svg(40, 30, f"""
+  <path d="M0 0 H40 L20 28 Z" fill="#fffdf5"/>
+  <path d="M3 0 L20 26 L37 0" fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>""")
 
 
 def cave():
@@ -318,7 +319,7 @@ def main():
     write("slope", slope())
     write("flag", flag(False))
     write("flag_reached", flag(True))
-    write("bubble", bubble())
+    write("bubble_tail", bubble_tail())
     write("cave", cave())
     write("anvil", anvil())
     write("blacksmith", blacksmith())

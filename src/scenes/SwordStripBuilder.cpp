@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "scenes/SpeechBubble.h"
 #include "scenes/SpriteBuilders.h"
 #include "scenes/SwordStripLayout.h"
 #include "sword/BlackSmith.h"
@@ -32,7 +33,6 @@ constexpr int kOrderGround = 0;
 constexpr int kOrderProps = 5;
 constexpr int kOrderCharacters = 10;
 constexpr int kOrderEffects = 15;
-constexpr int kOrderBubbles = 20;
 // Checkpoints hold the place a character is put at: its centre, half a body above the ground.
 constexpr float kStandHeight = 0.6f;
 
@@ -100,20 +100,6 @@ R57::CheckPointItem& buildCheckpoint(eng::GameObject& block, const std::string& 
     return item;
 }
 
-// A speech bubble above a character: the bubble object and its line.
-eng::Text& buildBubble(eng::GameObject& owner, eng::Vec3 at, eng::GameObject*& bubbleOut) {
-    eng::GameObject& bubble = spriteChild(owner, "Bubble", "sprites/sword/bubble", at, {1, 1}, kOrderBubbles);
-    eng::GameObject& line = eng::createObject("Text", &bubble);
-    line.transform().setLocalPosition({0, 0.12f, 0});
-    auto& text = line.addComponent<eng::Text>();
-    text.worldSpace = true;
-    text.fontSize = 34;
-    text.color = {0.2f, 0.14f, 0.1f, 1};
-    bubble.setActive(false);
-    bubbleOut = &bubble;
-    return text;
-}
-
 void buildScenery(eng::GameObject& parent, const std::vector<SwordScenery>& scenery) {
     for (const SwordScenery& s : scenery)
         spriteChild(parent, s.name, s.sprite, {s.x, s.y, 0}, {1, 1}, s.order, s.pixelsPerUnit);
@@ -126,11 +112,10 @@ R57::BlackSmith& buildBlackSmith(eng::GameObject& block, float x) {
     spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kOrderProps);
     auto& look = o.addComponent<R57::LookAtPlayer>();
     look.renderer = body.getComponent<eng::SpriteRenderer>();
-    eng::GameObject* bubble = nullptr;
-    eng::Text& text = buildBubble(o, {1.6f, 3.0f, 0}, bubble);
+    const SpeechBubble bubble = buildSpeechBubble(o, {0.5f, 2.1f, 0});
     auto& smith = o.addComponent<R57::BlackSmith>();
-    smith.obj_Dialog = bubble;
-    smith.text_Dialog = &text;
+    smith.obj_Dialog = bubble.bubble;
+    smith.text_Dialog = bubble.line;
     return smith;
 }
 
@@ -150,15 +135,14 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     auto& bulk = body.addComponent<eng::BoxCollider2D>();
     bulk.setSize({6.0f, 2.0f});
     bulk.setFriction(kGroundFriction);
-    eng::GameObject* bubble = nullptr;
-    eng::Text& text = buildBubble(o, {-4.2f, 4.9f, 0}, bubble);
+    const SpeechBubble bubble = buildSpeechBubble(o, {-3.6f, 4.4f, 0});
     auto& dragon = o.addComponent<R57::Dragon>();
     for (int i = 0; i < kDragonEyes; ++i)
         dragon.dragon_Sprites.push_back(eng::resources().loadSprite("sprites/sword/dragon_eye" + std::to_string(i)));
     dragon.dragon_Renderer = look.getComponent<eng::SpriteRenderer>();
     dragon.dragon_Fire = &fire;
-    dragon.dragon_Dialog = bubble;
-    dragon.dialog = &text;
+    dragon.dragon_Dialog = bubble.bubble;
+    dragon.dialog = bubble.line;
     return dragon;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +33,8 @@ void registerEngineClasses() {
     t.add<Canvas>("Canvas")
         .field(REFLECTED(Canvas, referenceResolution))
         .field(REFLECTED(Canvas, matchWidthOrHeight))
-        .field(REFLECTED(Canvas, sortingOrder));
+        .field(REFLECTED(Canvas, sortingOrder))
+        .field(REFLECTED(Canvas, worldAnchored));
     t.add<Text>("Text")
         .field(REFLECTED(Text, text))
         .field(REFLECTED(Text, color))
@@ -41,6 +43,15 @@ void registerEngineClasses() {
         .field(REFLECTED(Text, richText))
         .field(REFLECTED(Text, worldSpace))
         .field(REFLECTED(Text, font));
+    t.add<TextBox>("TextBox")
+        .field(REFLECTED(TextBox, text))
+        .field(REFLECTED(TextBox, padding))
+        .field(REFLECTED(TextBox, minSize))
+        .field(REFLECTED(TextBox, maxWidth))
+        .field(REFLECTED(TextBox, maxHeight))
+        .field(REFLECTED(TextBox, shrinkToFit))
+        .field(REFLECTED(TextBox, minFontSize))
+        .op(REFLECTED(TextBox, fit));
     t.add<Image>("Image")
         .field(REFLECTED(Image, sprite))
         .field(REFLECTED(Image, overrideSprite))

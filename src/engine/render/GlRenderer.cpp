@@ -260,7 +260,7 @@ void GlRenderer::render() {
     }
     for (std::size_t i = 0; i < cameras.size(); ++i) drawCamera(*cameras[i], i == 0);
     const int beforeUi = stats_.drawCalls;
-    drawUi();
+    drawUi(cameras.empty() ? nullptr : cameras.front());
     stats_.uiCalls = stats_.drawCalls - beforeUi;
 
     for (auto it = grids_.begin(); it != grids_.end();) {
@@ -272,15 +272,19 @@ void GlRenderer::render() {
     atlas_->endFrame();
 }
 
-void GlRenderer::drawCamera(Camera& camera, bool first) {
+Mat4 GlRenderer::viewProjection(const Camera& camera) const {
     const float aspect = viewport_.y > 0 ? viewport_.x / viewport_.y : 1;
     const Transform& t = camera.transform();
-    const Vec3 eye = t.position();
     const Mat4 projection = camera.orthographic
                                 ? Mat4::orthographic(camera.orthographicSize * aspect, camera.orthographicSize,
                                                      camera.nearClip, camera.farClip)
                                 : Mat4::perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
-    const Mat4 viewProj = projection * Mat4::view(eye, t.rotation());
+    return projection * Mat4::view(t.position(), t.rotation());
+}
+
+void GlRenderer::drawCamera(Camera& camera, bool first) {
+    const Vec3 eye = camera.transform().position();
+    const Mat4 viewProj = viewProjection(camera);
     if (first) {
         const Color b = camera.background;
         glClearColor(b.r, b.g, b.b, 1);

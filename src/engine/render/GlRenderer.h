@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/Mat4.h"
 
 namespace eng {
 
@@ -28,7 +29,6 @@ class ModelLibrary;
 struct GlTexture;
 struct TextureRegion;
 class TextureAtlas;
-struct Mat4;
 struct Rect;
 struct UiElement;
 
@@ -60,7 +60,9 @@ private:
     void drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera);
     void useMeshProgram(const Mat4& viewProj, Vec3 eye, const Camera& camera);  // light, eye and fog uniforms
     void drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera);
-    void drawUi();
+    Mat4 viewProjection(const Camera& camera) const;
+    // The canvases; those anchored in the world stand where `camera` sees their objects.
+    void drawUi(const Camera* camera);
     void drawUiElement(const UiElement& e);
     void drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bool unlit);
     void drawQuad(const Mat4& mvp, const TextureRegion* texture, Color color, bool flipX = false, bool flipY = false);

@@ -131,8 +131,16 @@ void GlRenderer::drawUiElement(const UiElement& e) {
         drawTextIn(r, *text, e.scale);
 }
 
-void GlRenderer::drawUi() {
-    const auto elements = layoutUi(engine_.world(), viewport_);
+void GlRenderer::drawUi(const Camera* camera) {
+    WorldToScreen toScreen;
+    if (camera) {
+        toScreen = [viewProj = viewProjection(*camera), size = viewport_](Vec3 world) -> std::optional<Vec2> {
+            const Vec3 ndc = viewProj.transformPoint(world);
+            if (ndc.z < -1 || ndc.z > 1) return std::nullopt;
+            return Vec2{(ndc.x * 0.5f + 0.5f) * size.x, (ndc.y * 0.5f + 0.5f) * size.y};
+        };
+    }
+    const auto elements = layoutUi(engine_.world(), viewport_, toScreen);
     if (elements.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

@@ -12,6 +12,11 @@ public:
     // 0: match the width, 1: match the height, between: a blend.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    // Stands where its object stands in the world, as the first camera sees it (a speech
+    // bubble over a character), instead of covering the screen: its own RectTransform gives
+    // its size and puts its pivot at that point, in reference pixels, and it is kept whole on
+    // the screen. Drawn with the other canvases by sortingOrder, so above the world.
+    bool worldAnchored = false;
 };
 
 }  // namespace eng

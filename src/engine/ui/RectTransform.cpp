@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng {
 
@@ -15,10 +16,13 @@ Rect RectTransform::layout(const Rect& p) const {
 }
 
 Rect worldRect(const GameObject& o, Vec2 canvasSize) {
+    if (const auto* canvas = o.getComponent<Canvas>()) {
+        // Wherever it stands in the world, its size is its own; measured at the screen's middle.
+        if (canvas->worldAnchored) return worldAnchoredRect(o, canvasSize * 0.5f, canvasSize);
+        return {0, 0, canvasSize.x, canvasSize.y};
+    }
     const GameObject* parent = o.parent();
-    Rect parentRect = (parent && !parent->getComponent<Canvas>()) ? worldRect(*parent, canvasSize)
-                                                                   : Rect{0, 0, canvasSize.x, canvasSize.y};
-    if (o.getComponent<Canvas>()) return {0, 0, canvasSize.x, canvasSize.y};
+    const Rect parentRect = parent ? worldRect(*parent, canvasSize) : Rect{0, 0, canvasSize.x, canvasSize.y};
     if (const auto* rt = o.getComponent<RectTransform>()) return rt->layout(parentRect);
     return parentRect;
 }

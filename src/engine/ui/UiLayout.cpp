@@ -47,7 +47,16 @@ void collect(GameObject& o, const Canvas& canvas, const Rect& parent, Placement 
 
 }  // namespace
 
-std::vector<UiElement> layoutUi(const World& world, Vec2 screen) {
+Rect worldAnchoredRect(const GameObject& canvas, Vec2 point, Vec2 full) {
+    const auto* rt = canvas.getComponent<RectTransform>();
+    if (!rt) return {point.x, point.y, 0, 0};
+    Rect r = rt->layout({point.x, point.y, 0, 0});
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, full.x - r.width));
+    r.y = std::clamp(r.y, 0.0f, std::max(0.0f, full.y - r.height));
+    return r;
+}
+
+std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen) {
     std::vector<std::pair<Canvas*, GameObject*>> roots;
     for (GameObject* o : world.objects()) {
         if (!o->activeInHierarchy()) continue;
@@ -63,7 +72,12 @@ std::vector<UiElement> layoutUi(const World& world, Vec2 screen) {
     std::vector<UiElement> out;
     for (auto [canvas, object] : roots) {
         const float s = canvasScale(*canvas, screen);
-        const Rect full{0, 0, screen.x / s, screen.y / s};
+        Rect full{0, 0, screen.x / s, screen.y / s};
+        if (canvas->worldAnchored) {
+            const std::optional<Vec2> at = worldToScreen ? worldToScreen(object->transform().position()) : std::nullopt;
+            if (!at) continue;
+            full = worldAnchoredRect(*object, *at * (1 / s), {full.width, full.height});
+        }
         collect(*object, *canvas, full, Placement{}, s, out);
     }
     return out;

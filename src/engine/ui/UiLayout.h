@@ -3,6 +3,8 @@
 // and the visible elements in drawing order (canvases by sorting order, then each tree depth
 // first, children over their parent). Drawing and pointer hit tests both read it.
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +27,15 @@ struct UiElement {
     float scale;  // reference pixels to screen pixels
 };
 
-std::vector<UiElement> layoutUi(const World& world, Vec2 screen);
+// Where a world point is on the screen, in pixels from the bottom left; none when it is not in
+// front of the camera.
+using WorldToScreen = std::function<std::optional<Vec2>(Vec3)>;
+
+// Without `worldToScreen`, canvases anchored in the world are left out.
+std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen = {});
+
+// Where a world-anchored canvas stands, in reference pixels of a screen `full` wide and high:
+// its pivot at `point`, moved as little as it takes to be whole on the screen.
+Rect worldAnchoredRect(const GameObject& canvas, Vec2 point, Vec2 full);
 
 }  // namespace eng
