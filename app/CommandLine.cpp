@@ -61,6 +61,8 @@ std::string extraReason(const std::string& first) {
 // Each of these picks what the run does; two of them would leave one silently unused.
 std::string combinationReason(const CommandLine& out, bool afterGiven) {
     if (out.scenario && out.dumpScene) return "--scenario and --dump-scene cannot be used together";
+    if (out.checkTexts && (out.scenario || out.dumpScene || out.screenshot))
+        return "--check-texts cannot be used with --scenario, --dump-scene or --screenshot";
     if (out.javaHost && !out.scenario) return "--java-host needs --scenario";
     if (afterGiven && !out.screenshot) return "--after needs --screenshot";
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene))
@@ -88,6 +90,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     flag("--dev", "--dev", out.dev);
     flag("--trace", "--trace", out.trace);
     flag("--java-host", "--java-host", out.javaHost);
+    flag("--check-texts", "--check-texts", out.checkTexts);
 
     std::vector<Valued> valued;
     auto add = [&](const std::string& name, std::function<std::string(const std::string&)> take) {
@@ -157,6 +160,8 @@ std::string usageText() {
            "                       host activity in this process across JNI\n"
            "  --frame-dt SECONDS   headless frame length in real seconds, above 0 and at most 1\n"
            "                       (default 1/60)\n"
+           "  --check-texts        check that every text fits its box in both languages: one\n"
+           "                       line per problem, exit 1 when there is one, else 0\n"
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"
            "  --after SECONDS      seconds of running before the screenshot (default 1)\n"

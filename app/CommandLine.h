@@ -10,6 +10,7 @@ struct CommandLine {
     bool dev = false;
     bool trace = false;
     bool javaHost = false;                  // --java-host: a scenario's device host across JNI
+    bool checkTexts = false;                // --check-texts: every text in its box, both languages
     std::optional<std::string> scenario;    // --scenario FILE
     std::optional<std::string> dumpScene;   // --dump-scene NAME
     std::optional<std::string> prefsPath;   // --prefs PATH

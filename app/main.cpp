@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "TextCheck.h"
 #include "WindowedRun.h"
 #include "scenario/HeadlessRun.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (options->checkTexts) return runTextCheck(std::cout);
         if (options->scenario) return runScenarioCommand(*options);
         if (options->dumpScene) return runSceneDump(*options);
         if (options->headless) return runHeadless(*options);

@@ -39,6 +39,8 @@ GO = "sprites/ui/button_green"
 MAIN = "sprites/ui/button_primary"
 MINOR = "sprites/ui/button_secondary"
 ROUND = "sprites/ui/button_round"
+# Room between a button's icon and its label, in reference pixels.
+ICON_GAP = 12
 # Stop and close actions.
 STOP = "sprites/ui/button_red"
 TOUCH_PAD = "sprites/ui/touch_pad"
@@ -94,19 +96,24 @@ def group(name, children, x=0, y=0, w=1280, h=720, anchor=(0.5, 0.5), active=Tru
 def button(name, label, calls, x=0, y=0, w=260, h=80, sprite=MAIN, icon=None, size=30, active=True, children=None,
            glyph=None, anchor=(0.5, 0.5), components=None):
     """A sprite button labelled with the text of the key `label` (or with `glyph` as written);
-    with an icon, the icon sits left of the label, or alone in the middle without one."""
+    with an icon, the icon sits left of the label, or alone in the middle without one.
+
+    The label's box is one line high, so that a label too long for its button shows as an
+    overflow in the text check rather than as a second line; with an icon, it starts
+    ICON_GAP clear of the icon."""
     kids = []
     worded = bool(label or glyph)
+    side = int(h * 0.56)
+    icon_left = int(h * 0.3)
+    line = min(h, int(size * 1.7))
     if worded:
         if icon:
-            # The label keeps the button's full height and gives the icon its left part.
-            left, right = int(h * 0.9), int(h * 0.16)
-            kids.append(caption("Label", label, glyph, (left - right) / 2, 2, w - left - right, h, size, DARK))
+            left, right = icon_left + side + ICON_GAP, int(h * 0.16)
+            kids.append(caption("Label", label, glyph, (left - right) / 2, 2, w - left - right, line, size, DARK))
         else:
-            kids.append(caption("Label", label, glyph, 0, 2, w - 24, h, size, DARK))
+            kids.append(caption("Label", label, glyph, 0, 2, w - 24, line, size, DARK))
     if icon:
-        side = int(h * 0.56)
-        at = -w / 2 + int(h * 0.3) + side / 2 if worded else 0
+        at = -w / 2 + icon_left + side / 2 if worded else 0
         kids.append(decor("Icon", "sprites/icons/" + icon, at, 3, side, side, DARK))
     o = {"name": name,
          "components": [rect(x, y, w, h, anchor),
