@@ -58,12 +58,16 @@ GameObject& addArrow(GameObject& v) {
     return arrow;
 }
 
-// A chase camera of its own, so that it eases after the vehicle instead of shaking with it.
+// A chase camera of its own, so that it eases after the vehicle instead of shaking with it;
+// high enough to see the way over the vehicle's roof, and kept out of walls, hills and rocks.
 GameObject& addChaseCamera(GameObject& v) {
     GameObject& camera = make("VehicleCamera", nullptr, {0, 4, -9});
     auto& lens = camera.addComponent<eng::Camera>();
     lens.follow = &v;
-    lens.followOffset = {0, 3.6f, -8.5f};
+    lens.followOffset = {0, 4.6f, -9.0f};
+    lens.lookOffset = {0, 1.5f, 0};
+    lens.followSharpness = 3.0f;
+    lens.keepOutOfScenery = true;
     // A clear summer sky; the fog is its haze, so that the far side of the level fades into it.
     lens.background = Color{0.62f, 0.80f, 0.95f, 1};
     lens.fogStart = 70.0f;

@@ -52,6 +52,18 @@ public:
     // Brings Bullet up to date with the objects now; every step does it first.
     void refresh();
 
+    // Queries of the fixed scenery: colliders that do not move under physics (static ones,
+    // terrain, kinematic bodies). Triggers and dynamic bodies are not seen. They read the world
+    // as the last step left it.
+    //
+    // How far a sphere of `radius` gets moving from `from` to `to` before it touches the
+    // scenery, as a fraction of the way: 1 when nothing is in the way, 0 when it starts touching.
+    float sphereCast(Vec3 from, Vec3 to, float radius) const;
+    // Whether the straight line from `from` to `to` meets the scenery.
+    bool lineBlocked(Vec3 from, Vec3 to) const;
+    // Whether a sphere of `radius` at `center` touches or lies within the scenery.
+    bool sphereTouches(Vec3 center, float radius) const;
+
     struct Impl;
     Impl& impl() { return *impl_; }
 

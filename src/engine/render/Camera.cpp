@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
 
 namespace eng {
 
@@ -14,10 +15,41 @@ Vec3 Camera::desiredPosition() const {
     return t.position() + Quat::euler({0, yaw, 0}) * followOffset;
 }
 
+Vec3 Camera::focus() const { return follow->transform().position() + lookOffset; }
+
+Vec3 Camera::clearOfScenery(Vec3 wanted, float dt) {
+    const PhysicsWorld3D* physics = gameObject().world().engine().findSubsystem<PhysicsWorld3D>();
+    if (!keepOutOfScenery || !physics) return wanted;
+    const Vec3 from = focus();
+    const Vec3 way = wanted - from;
+    const float length = way.length();
+    if (length < 1e-4f) return wanted;
+    const float allowed = length * physics->sphereCast(from, wanted, sceneryClearance);
+    if (allowed < reach_ || dt <= 0) {
+        reach_ = allowed;
+    } else {
+        reach_ += (allowed - reach_) * (1.0f - std::exp(-std::max(easeOutSharpness, 0.0f) * dt));
+    }
+    return from + way * (reach_ / length);
+}
+
+bool Camera::insideScenery() const {
+    PhysicsWorld3D* physics = gameObject().world().engine().findSubsystem<PhysicsWorld3D>();
+    if (!physics) return false;
+    const Vec3 eye = transform().position();
+    // The near plane's farthest corner, on a screen up to twice as wide as high.
+    const float halfHeight = nearClip * std::tan(0.5f * fieldOfView * kDegToRad);
+    const float reach = std::sqrt(nearClip * nearClip + 5 * halfHeight * halfHeight);
+    if (physics->sphereTouches(eye, reach)) return true;
+    return follow && physics->lineBlocked(focus(), eye);
+}
+
 void Camera::snapToTarget() {
     if (!follow) return;
-    transform().setPosition(desiredPosition());
-    transform().lookAt(follow->transform().position() + lookOffset);
+    wanted_ = desiredPosition();
+    reach_ = (wanted_ - focus()).length();
+    transform().setPosition(clearOfScenery(wanted_, 0));
+    transform().lookAt(focus());
     placed_ = true;
 }
 
@@ -29,8 +61,9 @@ void Camera::update() {
     }
     const float dt = eng::time().deltaTime();
     const float k = 1.0f - std::exp(-std::max(followSharpness, 0.0f) * dt);
-    transform().setPosition(lerp(transform().position(), desiredPosition(), k));
-    transform().lookAt(follow->transform().position() + lookOffset);
+    wanted_ = lerp(wanted_, desiredPosition(), k);
+    transform().setPosition(clearOfScenery(wanted_, dt));
+    transform().lookAt(focus());
 }
 
 }  // namespace eng

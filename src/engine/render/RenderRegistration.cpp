@@ -29,7 +29,10 @@ void registerRenderClasses() {
         .field(REFLECTED(Camera, follow))
         .field(REFLECTED(Camera, followOffset))
         .field(REFLECTED(Camera, lookOffset))
-        .field(REFLECTED(Camera, followSharpness));
+        .field(REFLECTED(Camera, followSharpness))
+        .field(REFLECTED(Camera, keepOutOfScenery))
+        .field(REFLECTED(Camera, sceneryClearance))
+        .field(REFLECTED(Camera, easeOutSharpness));
     t.add<ParticleEmitter>("ParticleEmitter")
         .field(REFLECTED(ParticleEmitter, color))
         .field(REFLECTED(ParticleEmitter, startSize))
