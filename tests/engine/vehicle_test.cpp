@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -198,4 +201,65 @@ TEST_F(VehicleTest, SameInputsGiveTheSameDrive) {
     };
     const std::vector<float> first = run();
     EXPECT_EQ(run(), first);
+}
+
+// How the car answers: off the mark, letting go of the gas, and a short steering tap. Each is
+// measured with its tuning and with the tuning turned off, so that the difference is the feel.
+TEST_F(VehicleTest, PullsAwayBrisklySlowsWhenLetGoAndATapTurnsAndRecentres) {
+    auto launch = [this](float boost) {
+        eng::VehicleController& v = car();
+        v.controlEnabled = true;
+        v.launchBoost = boost;
+        runFor(1);
+        v.setTouchInput(1, 0, 0);
+        runFor(1);
+        const float speed = v.speed();
+        eng::destroy(v.gameObject());
+        frames(1);
+        return speed;
+    };
+    EXPECT_GT(launch(0.6f), 1.3f * launch(0));
+
+    auto rollOn = [this](float deceleration) {
+        eng::VehicleController& v = car();
+        v.controlEnabled = true;
+        v.coastDeceleration = deceleration;
+        runFor(1);
+        v.setTouchInput(1, 0, 0);
+        runFor(3);
+        const float from = v.transform().position().z, speed = v.speed();
+        v.setTouchInput(0, 0, 0);
+        runFor(8);
+        const float distance = v.transform().position().z - from, left = v.speed();
+        eng::destroy(v.gameObject());
+        frames(1);
+        return std::tuple{speed, distance, left};
+    };
+    const auto [coastFrom, coasted, coastLeft] = rollOn(2.2f);
+    const auto [freeFrom, freeRolled, freeLeft] = rollOn(0);
+    EXPECT_GT(coastFrom, 8.0f);
+    EXPECT_NEAR(coastLeft, 0, 0.05f) << "it comes to rest, and does not roll back";
+    EXPECT_LT(coasted, 0.6f * freeRolled);
+    EXPECT_LT(coasted, coastFrom * coastFrom / (2 * 2.2f) * 1.1f);
+    EXPECT_GT(freeLeft, 0.5f * freeFrom);
+
+    // A tap of a tenth of a second turns the car a little and the wheels come straight soon
+    // after it ends.
+    eng::VehicleController& v = car();
+    v.controlEnabled = true;
+    runFor(1);
+    v.setTouchInput(1, 0, 0);
+    runFor(2);
+    const Vec3 before = v.transform().forward();
+    v.setTouchInput(1, 1, 0);
+    runFor(0.1);
+    EXPECT_GT(v.steering(), 0.45f);
+    v.setTouchInput(1, 0, 0);
+    runFor(0.1);
+    EXPECT_EQ(v.steering(), 0.0f);
+    runFor(0.5);
+    const Vec3 after = v.transform().forward();
+    const float turned = std::acos(std::clamp(dot(before, after), -1.0f, 1.0f)) * eng::kRadToDeg;
+    EXPECT_GT(turned, 2.0f);
+    EXPECT_LT(turned, 15.0f);
 }

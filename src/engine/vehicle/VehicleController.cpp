@@ -65,6 +65,8 @@ struct VehicleController::Impl : btActionInterface {
     void detach();
     void layout();
     void applyDrive(btScalar dt);
+    void coast(btRigidBody& body, const btVector3& forward, btScalar along, btScalar dt);
+    bool coasting = false;  // neither throttle nor brake this step
 };
 
 namespace {
@@ -143,16 +145,26 @@ void VehicleController::Impl::layout() {
 // the height of the centre of mass: a strong push then speeds the car up rather than lifting its
 // nose. Each wheel pushes no harder than its grip allows.
 void VehicleController::Impl::applyDrive(btScalar dt) {
-    if (drive == 0) return;
     btRigidBody& body = *vehicle->getRigidBody();
     const btMatrix3x3& basis = body.getWorldTransform().getBasis();
     const btVector3 up = basis.getColumn(1);
     const btVector3 forward = basis.getColumn(2);
     const btScalar along = body.getLinearVelocity().dot(forward);
+    if (drive == 0) {
+        if (coasting) coast(body, forward, along, dt);
+        return;
+    }
     if (drive > 0 ? along >= owner.maxSpeed : along <= -owner.maxSpeed) return;
 
+    // Pulling the way it already rolls gets the launch boost; pulling against it (a reverse
+    // to brake) does not need one.
+    const bool launching = (drive > 0) == (along >= 0) || std::abs(along) < 0.5f;
+    const btScalar boost =
+        launching ? 1 + std::max(owner.launchBoost, 0.0f) *
+                            std::clamp(1 - std::abs(along) / std::max(owner.launchSpeed, 0.1f), 0.0f, 1.0f)
+                  : 1;
     const int first = owner.allWheelDrive ? 0 : kRearLeft;
-    const btScalar share = drive / static_cast<btScalar>(kWheels - first);
+    const btScalar share = drive * boost / static_cast<btScalar>(kWheels - first);
     for (int i = first; i < kWheels; ++i) {
         const btWheelInfo& w = vehicle->getWheelInfo(i);
         if (!w.m_raycastInfo.m_isInContact) continue;
@@ -167,6 +179,16 @@ void VehicleController::Impl::applyDrive(btScalar dt) {
         at -= up * up.dot(at);
         body.applyImpulse(dir * (force * dt), at);
     }
+}
+
+// Slows the rolling car along its heading, only while a wheel touches the ground, never past
+// standing still.
+void VehicleController::Impl::coast(btRigidBody& body, const btVector3& forward, btScalar along, btScalar dt) {
+    bool grounded = false;
+    for (int i = 0; i < kWheels; ++i) grounded = grounded || vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact;
+    if (!grounded || std::abs(along) < 1e-3f) return;
+    const btScalar slow = std::min(std::abs(along), std::max(owner.coastDeceleration, 0.0f) * dt);
+    body.applyCentralImpulse(forward * (-std::copysign(slow, along) / body.getInvMass()));
 }
 
 VehicleController::VehicleController() : impl_(std::make_unique<Impl>(*this)) {}
@@ -258,8 +280,13 @@ void VehicleController::fixedUpdate() {
         brake = keyBrake ? 1.0f : touchBrake_;
     }
     throttle_ = throttle;
-    steer_ = approach(steer_, steerTarget, steerSpeed * dt);
-    steerAngle_ = steer_ * maxSteerAngle;
+    // Turning in ramps up; letting go (or turning the other way) comes back faster, so that a
+    // tap gives a short clean turn.
+    const bool returning = std::abs(steerTarget) < std::abs(steer_) || steerTarget * steer_ < 0;
+    steer_ = approach(steer_, steerTarget, (returning ? steerReturnSpeed : steerSpeed) * dt);
+    const float fade = std::clamp(std::abs(speed()) / std::max(steerFadeSpeed, 0.1f), 0.0f, 1.0f);
+    steerAngle_ = steer_ * maxSteerAngle * (1 - (1 - std::clamp(fastSteerShare, 0.0f, 1.0f)) * fade);
+    im.coasting = throttle == 0 && brake == 0;
 
     im.layout();
     btRaycastVehicle& v = *im.vehicle;

@@ -46,8 +46,20 @@ public:
     // Per wheel at full brake: the most the brake takes from the wheel's rolling in one physics
     // step (newton-seconds), as Bullet's raycast vehicle counts it.
     float maxBrakeForce = 120.0f;
+    // Extra push off the mark: the engine force is (1 + launchBoost) times at standstill,
+    // falling to itself at launchSpeed (m/s), so that the car answers the pedal at once.
+    float launchBoost = 0.6f;
+    float launchSpeed = 8.0f;
+    // With neither throttle nor brake the car slows by this much (m/s per second), as engine
+    // braking and rolling resistance would, instead of rolling on for ever.
+    float coastDeceleration = 2.2f;
     float maxSteerAngle = 32.0f;     // degrees
-    float steerSpeed = 3.0f;         // full lock per second
+    float steerSpeed = 5.0f;         // full lock per second, turning in
+    float steerReturnSpeed = 7.0f;   // full lock per second, back to straight when let go
+    // At speed the lock narrows to this share of maxSteerAngle (reached at steerFadeSpeed,
+    // m/s), so that a held key does not swing the car round.
+    float fastSteerShare = 0.55f;
+    float steerFadeSpeed = 22.0f;
     bool allWheelDrive = false;      // otherwise the rear wheels drive
     float maxSpeed = 60.0f;          // metres per second; the engine stops pulling beyond it
 
