@@ -52,8 +52,14 @@ def hud(m):
     # The clock's plate under its digits; hidden with them in a drive without a limit.
     timer["components"].append({"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False})
     timer["children"] = [decor("Icon", "sprites/icons/clock", 32, 2, 34, 34, GOLD, anchor=(0, 0.5))]
+    # How far the current stop is, under the clock.
+    distance = literal("StopDistance", "", 0, -112, 170, 44, 28, WHITE, anchor=TOP)
+    distance["components"].append({"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False,
+                                   "color": [1, 1, 1, 0.8]})
+    distance["children"] = [decor("Icon", "sprites/icons/flag", 24, 0, 26, 26, WHITE, anchor=(0, 0.5))]
     kids = [
         timer,
+        distance,
         button("GetTimeButton", "level.time", m.level("opengetrewardpanel"), 232, -46, 214, 66, GO, "video", 24, anchor=TOP),
         button("PauseButton", "level.pause", m.level("puaseButtonClicked"), -112, -46, 200, 66, MINOR, "pause", 24, anchor=TOP_RIGHT),
         button("SkipButton", "level.skip", [call(CHECKPOINTS, m.checkpoints + ".nextpoint")], -132, -124, 240, 62, MAIN,
@@ -64,6 +70,12 @@ def hud(m):
         kids.append(button("GetCarButton", "level.newjeep", [call(BOOST, m.boost + ".GetCar")], 336, -46, 220, 66, MAIN, "jeep",
                            22, anchor=TOP_LEFT))
     return group("HUD", kids)
+
+
+def stop_pointer():
+    """At the screen's edge toward the current stop while it is out of view; the stop guide
+    moves it and picks its picture."""
+    return decor("StopPointer", "sprites/icons/stop_pointer_0", 0, 0, 92, 92)
 
 
 def driving_pads():
@@ -196,7 +208,7 @@ def links(m):
 
 
 def level_screens(m):
-    screens = canvas([hud(m), driving_pads(), objective(m), tutorial(m), pause(m), failure(m), completion(m),
+    screens = canvas([hud(m), stop_pointer(), driving_pads(), objective(m), tutorial(m), pause(m), failure(m), completion(m),
                       no_time_limit(m), tips(), speed_offer()])
     with open(os.path.join(ROOT, m.controller + ".json"), "w", encoding="utf-8") as f:
         json.dump({"objects": [screens], "links": links(m)}, f, ensure_ascii=False, indent=1)

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "jeep/ArrowFacing.h"
 #include "jeep/CheckpointManager.h"
 #include "jeep/KVRT_ArrowDirection.h"
 #include "jeep/KVRT_AutoMoveAndRotate.h"
@@ -16,6 +17,7 @@
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/KVRT_VehicleSelector.h"
 #include "jeep/KVRT_WaterDetector.h"
+#include "jeep/StopGuide.h"
 #include "jeep/checkpointcount.h"
 
 namespace {
@@ -200,6 +202,18 @@ void registerJeepClasses() {
     t.add<KVRT_ArrowDirection>("KVRT_ArrowDirection", kNamespace)
         .field(REFLECTED(KVRT_ArrowDirection, lookAtTarget))
         .field(REFLECTED(KVRT_ArrowDirection, currentLevel));
+    t.add<ArrowFacing>("ArrowFacing", kNamespace)
+        .field(REFLECTED(ArrowFacing, viewer))
+        .field(REFLECTED(ArrowFacing, tilt));
+    t.add<StopGuide>("StopGuide", kNamespace)
+        .field(REFLECTED(StopGuide, target))
+        .field(REFLECTED(StopGuide, vehicle))
+        .field(REFLECTED(StopGuide, camera))
+        .field(REFLECTED(StopGuide, distanceText))
+        .field(REFLECTED(StopGuide, edgePointer))
+        .field(REFLECTED(StopGuide, pointerSprite))
+        .field(REFLECTED(StopGuide, edgeInset))
+        .field(REFLECTED(StopGuide, markerHeight));
     t.add<KVRT_AutoMoveAndRotate>("KVRT_AutoMoveAndRotate", kNamespace)
         .field(REFLECTED(KVRT_AutoMoveAndRotate, moveUnitsPerSecond))
         .field(REFLECTED(KVRT_AutoMoveAndRotate, rotateDegreesPerSecond))

@@ -8,8 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/resources/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "jeep/KVRT_GUIManager.h"
 #include "jeep/KVRT_SoundManager.h"
+#include "jeep/StopGuide.h"
 #include "rewards/rewardspeed.h"
 #include "scenes/JeepCheckpoints.h"
 #include "scenes/JeepEffects.h"
@@ -230,6 +232,12 @@ void buildScene() {
         route->objectiveText = objectiveText;
     }
     for (auto* stop : levels.stops) stop->gamePlayScript = &level;
+    auto& guide = make("StopGuide").addComponent<N904::StopGuide>();
+    guide.target = &arrowTarget;
+    guide.vehicle = vehicle.body;
+    guide.camera = vehicle.camera->getComponent<eng::Camera>();
+    guide.distanceText = screens.componentAt<eng::Text>("Canvas/HUD/StopDistance");
+    guide.edgePointer = screens.at("Canvas/StopPointer");
     wireSpeedOffer(screens, levels.pickups, level);
     screens.finish();
 }

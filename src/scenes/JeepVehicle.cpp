@@ -4,6 +4,7 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/vehicle/VehicleController.h"
+#include "jeep/ArrowFacing.h"
 #include "jeep/KVRT_ArrowDirection.h"
 #include "scenes/ObjectBuilders.h"
 
@@ -48,13 +49,14 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
     blobShadow(v, look.bodySize.x * 1.7f, look.bodySize.z * 1.35f, -0.45f - 0.43f, false);
 }
 
-GameObject& addArrow(GameObject& v) {
+GameObject& addArrow(GameObject& v, GameObject& camera) {
     GameObject& arrow = make("Arrow", &v, {0, 2.6f, 0});
     arrow.addComponent<N904::KVRT_ArrowDirection>();
-    // A flat arrow with a dark rim, its tip raised towards the chase camera above and behind
-    // it, so that it shows its whole outline whichever way it points.
-    glowingMesh(make("ArrowMesh", &arrow, {}, {-30, 0, 0}), Primitive::Model, Color::white(), {1.3f, 1.3f, 1.3f}).model =
-        "models/arrow";
+    // A flat arrow with a dark rim, its tip raised and its face turned to the chase camera, so
+    // that it shows its whole outline whichever way it points.
+    GameObject& look = make("ArrowMesh", &arrow, {}, {-30, 0, 0});
+    look.addComponent<N904::ArrowFacing>().viewer = &camera;
+    glowingMesh(look, Primitive::Model, Color::white(), {1.3f, 1.3f, 1.3f}).model = "models/arrow";
     return arrow;
 }
 
@@ -83,8 +85,9 @@ JeepVehicle buildJeepVehicle(const JeepVehicleLook& look) {
     addBodyAndWheels(v, look);
     JeepVehicle out;
     out.body = &v;
-    out.arrow = &addArrow(v);
+    // The camera first: the arrow turns its face to where the camera is this frame.
     out.camera = &addChaseCamera(v);
+    out.arrow = &addArrow(v, *out.camera);
     return out;
 }
 

@@ -44,6 +44,15 @@ bool Camera::insideScenery() const {
     return follow && physics->lineBlocked(focus(), eye);
 }
 
+Vec3 Camera::viewportPoint(Vec3 world, float aspect) const {
+    const Vec3 local = transform().rotation().inverse() * (world - transform().position());
+    const float halfHeight = std::tan(0.5f * fieldOfView * kDegToRad);
+    const float depth = std::abs(local.z) > 1e-5f ? local.z : 1e-5f;
+    const float x = local.x / (depth * halfHeight * std::max(aspect, 1e-3f));
+    const float y = local.y / (depth * halfHeight);
+    return {0.5f + 0.5f * x, 0.5f + 0.5f * y, local.z};
+}
+
 void Camera::snapToTarget() {
     if (!follow) return;
     wanted_ = desiredPosition();

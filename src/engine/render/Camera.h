@@ -36,6 +36,10 @@ public:
     // Whether the eye is inside the scenery, or the scenery stands between it and the point it
     // looks at: the view then shows the inside of something instead of the target.
     bool insideScenery() const;
+    // Where a world point falls in a perspective view of width/height `aspect`: x and y from 0
+    // to 1 across the view (origin bottom left), z the distance in front of the eye (negative
+    // behind it, where x and y are mirrored).
+    Vec3 viewportPoint(Vec3 world, float aspect) const;
 
     void update() override;
     // Puts the camera where it is heading at once (after a teleport or a scene start).
