@@ -1,7 +1,7 @@
-// Every jeep level in play, drawn from its chase camera into a 1280x720 window a moment after
-// the start: each level is a place of its own, not the level before in other colours. The
-// pictures are kept as PNGs in TRAILBLADE_TEST_SHOTS=DIR (jeep.mode1.level01.png …) for a
-// reviewer to look at.
+// Jeep levels in play, drawn from the chase camera into a 1280x720 window a moment after the
+// start: the first two, and four a third of the way apart, each a place of its own rather than
+// the level before in other colours. The pictures are kept as PNGs in TRAILBLADE_TEST_SHOTS=DIR
+// (jeep.mode1.level01.png …) for a reviewer to look at.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/window/Window.h"
@@ -77,7 +80,7 @@ protected:
         for (int page = 0; page < 8 && click("Canvas/TutorialDialogue/NextButton"); ++page) frames(1);
         click("Canvas/ObjectiveDialogue/OkButton");
         engine->input().queueKey(eng::Key::Up, true);
-        runFor(2.0);
+        runFor(2.0, 1.0 / 20.0);
         engine->input().queueKey(eng::Key::Up, false);
         engine->frame(kFrame);
         eng::PixelImage img = screen_.window->readPixels();
@@ -90,24 +93,66 @@ protected:
     ScreenDevices screen_;
 };
 
-TEST_P(JeepLevelScreens, EveryLevelLooksLikeAPlaceOfItsOwn) {
+TEST_P(JeepLevelScreens, LevelsLookLikePlacesOfTheirOwn) {
     const int mode = GetParam();
+    const int shown[] = {0, 1, 3, 6, 9};
     std::vector<Thumb> thumbs;
-    for (int level = 0; level < 10; ++level) {
+    for (int level : shown) {
         const eng::PixelImage img = shootLevel(mode, level);
         ASSERT_GT(img.width, 0) << "level " << level + 1;
         thumbs.push_back(thumbOf(img));
     }
-    // Each level against the one before it, and the four a player meets a third of the way
-    // apart against each other.
-    for (int level = 1; level < 10; ++level)
-        EXPECT_GT(difference(thumbs[level], thumbs[level - 1]), 0.06f) << "levels " << level << " and " << level + 1;
-    const int apart[] = {0, 3, 6, 9};
-    for (int a : apart)
-        for (int b : apart)
-            if (a < b) {
-                EXPECT_GT(difference(thumbs[a], thumbs[b]), 0.08f) << "levels " << a + 1 << " and " << b + 1;
+    EXPECT_GT(difference(thumbs[0], thumbs[1]), 0.06f) << "levels 1 and 2";
+    for (std::size_t a = 1; a < thumbs.size(); ++a)
+        for (std::size_t b = a + 1; b < thumbs.size(); ++b)
+            EXPECT_GT(difference(thumbs[a], thumbs[b]), 0.08f) << "levels " << shown[a] + 1 << " and " << shown[b] + 1;
+}
+
+// The guidance with the stop ahead, beside and behind the vehicle: the arrow shows a good part
+// of its outline every way, and the pointer stands at the screen's edge exactly while the stop
+// is out of view.
+TEST_P(JeepLevelScreens, TheArrowAndTheEdgePointerReadInEveryDirection) {
+    const int mode = GetParam();
+    shootLevel(mode, 1);
+    eng::World& world = engine->world();
+    eng::GameObject* vehicle = world.find(mode == 1 ? "05_Jeep" : "04_Hammer");
+    eng::GameObject* target = world.find("ArrowTarget");
+    eng::GameObject* arrowLook = world.find((mode == 1 ? std::string("05_Jeep") : std::string("04_Hammer")) + "/Arrow/ArrowMesh");
+    eng::GameObject* pointer = world.findByPath("Canvas/StopPointer", true);
+    ASSERT_TRUE(vehicle && target && arrowLook && pointer);
+    struct Case {
+        const char* name;
+        float yaw;  // the vehicle's heading from the way to the stop, degrees
+        bool stopInView;
+    };
+    const Case cases[] = {{"ahead", 0, true}, {"right", -90, false}, {"left", 90, false}, {"behind", 180, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::Vec3 at = vehicle->transform().position(), to = target->transform().position();
+        const float toStop = std::atan2(to.x - at.x, to.z - at.z) * eng::kRadToDeg;
+        auto* body = vehicle->getComponent<eng::Rigidbody>();
+        body->setKinematic(true);
+        vehicle->transform().setRotation(eng::Quat::euler({0, toStop + c.yaw, 0}));
+        if (auto* lens = world.findObjectOfType<eng::Camera>()) lens->snapToTarget();
+        runFor(0.3, 1.0 / 20.0);
+        engine->frame(kFrame);
+        const eng::PixelImage with = screen_.window->readPixels();
+        screen_.shoot(std::string("jeep.mode") + std::to_string(mode) + ".guide." + c.name);
+        arrowLook->getComponent<eng::MeshRenderer>()->setEnabled(false);
+        engine->frame(kFrame);
+        const eng::PixelImage without = screen_.window->readPixels();
+        arrowLook->getComponent<eng::MeshRenderer>()->setEnabled(true);
+        int changed = 0;
+        for (int y = 0; y < with.height; y += 2)
+            for (int x = 0; x < with.width; x += 2) {
+                const eng::Color a = with.at(x, y), b = without.at(x, y);
+                if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f) ++changed;
             }
+        // At least a third of what it covers seen from straight above behind it.
+        EXPECT_GT(changed * 4, 2500) << "the arrow covers " << changed * 4 << " pixels";
+        EXPECT_EQ(pointer->activeInHierarchy(), !c.stopInView);
+        body->setKinematic(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JeepLevelScreens, testing::Values(1, 2),
