@@ -105,8 +105,10 @@ def tutorial(m):
         button("PreviousButton", "level.tutorial.back", m.level("HitLeftButton"), -150, 72, 250, 78, MINOR, size=26, anchor=BOTTOM),
         button("NextButton", "level.tutorial.next", m.level("HitRightButton"), 150, 72, 250, 78, GO, size=26, anchor=BOTTOM),
     ]
-    if m.tutorial_skip:
-        kids.append(button("SkipButton", "level.tutorial.skip", m.level("SkipTutrial"), -112, -54, 150, 50, MAIN, size=21, anchor=TOP_RIGHT))
+    # Mode 2's controller keeps its skip private: its skip turns the pages to the end.
+    skip = m.level("SkipTutrial") if m.tutorial_skip else [call(LEVEL, "TutorialFastForwardJeep%d.Skip" % m.number)]
+    kids.append(button("SkipButton" if m.tutorial_skip else "FastForwardButton", "level.tutorial.skip", skip, -112, -54, 150,
+                       50, MAIN, size=21, anchor=TOP_RIGHT))
     return dialog("TutorialDialogue", kids, 860, 440, title="level.tutorial", active=False)
 
 

@@ -17,7 +17,10 @@
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/KVRT_VehicleSelector.h"
 #include "jeep/KVRT_WaterDetector.h"
+#include "jeep/HeldBackByDialogs.h"
+#include "jeep/LevelFailNotice.h"
 #include "jeep/StopGuide.h"
+#include "jeep/TutorialFastForward.h"
 #include "jeep/checkpointcount.h"
 
 namespace {
@@ -205,11 +208,26 @@ void registerJeepClasses() {
     t.add<ArrowFacing>("ArrowFacing", kNamespace)
         .field(REFLECTED(ArrowFacing, viewer))
         .field(REFLECTED(ArrowFacing, tilt));
+    t.add<HeldBackByDialogs>("HeldBackByDialogs", kNamespace)
+        .field(REFLECTED(HeldBackByDialogs, dialogs))
+        .field(REFLECTED(HeldBackByDialogs, buttons));
+    t.add<LevelFailNotice>("LevelFailNotice", kNamespace)
+        .field(REFLECTED(LevelFailNotice, message))
+        .field(REFLECTED(LevelFailNotice, controls))
+        .field(REFLECTED(LevelFailNotice, outOfTimeKey))
+        .field(REFLECTED(LevelFailNotice, inWaterKey));
+    t.add<TutorialFastForward<JeepMode1>>("TutorialFastForwardJeep1", kNamespace)
+        .field(REFLECTED(TutorialFastForward<JeepMode1>, level))
+        .op(REFLECTED(TutorialFastForward<JeepMode1>, Skip));
+    t.add<TutorialFastForward<JeepMode2>>("TutorialFastForwardJeep2", kNamespace)
+        .field(REFLECTED(TutorialFastForward<JeepMode2>, level))
+        .op(REFLECTED(TutorialFastForward<JeepMode2>, Skip));
     t.add<StopGuide>("StopGuide", kNamespace)
         .field(REFLECTED(StopGuide, target))
         .field(REFLECTED(StopGuide, vehicle))
         .field(REFLECTED(StopGuide, camera))
         .field(REFLECTED(StopGuide, distanceText))
+        .field(REFLECTED(StopGuide, unitKey))
         .field(REFLECTED(StopGuide, edgePointer))
         .field(REFLECTED(StopGuide, pointerSprite))
         .field(REFLECTED(StopGuide, edgeInset))

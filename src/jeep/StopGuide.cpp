@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shared/LocalizationManager.h"
 
 namespace N904 {
 
@@ -42,8 +43,12 @@ void StopGuide::update() {
     const eng::GameObject* car = vehicle.get();
     if (!stop || !car) return;
     const eng::Vec3 at = stop->transform().position(), from = car->transform().position();
-    if (eng::Text* t = distanceText.get())
-        t->text = std::to_string(static_cast<int>(std::lround(std::hypot(at.x - from.x, at.z - from.z)))) + " m";
+    if (eng::Text* t = distanceText.get()) {
+        std::string unit;
+        if (LocalizationManager::exists()) unit = LocalizationManager::GetInstance().GetValue(unitKey).value_or("");
+        t->text = std::to_string(static_cast<int>(std::lround(std::hypot(at.x - from.x, at.z - from.z)))) +
+                  (unit.empty() ? "" : " " + unit);
+    }
 
     eng::GameObject* pointer = edgePointer.get();
     const eng::Camera* lens = camera.get();

@@ -17,7 +17,8 @@ public:
     eng::Ref<eng::GameObject> target;   // placed on the current stop by the route
     eng::Ref<eng::GameObject> vehicle;
     eng::Ref<eng::Camera> camera;
-    eng::Ref<eng::Text> distanceText;   // whole metres
+    eng::Ref<eng::Text> distanceText;   // whole metres, then the unit in the player's language
+    std::string unitKey = "level.distance.unit";
     eng::Ref<eng::GameObject> edgePointer;  // a UI image anchored where it should appear
     // The pointer's pictures: this path with _0 … _7 appended, pointing right and then every
     // eighth of a turn anticlockwise.

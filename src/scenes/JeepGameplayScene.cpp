@@ -18,7 +18,10 @@
 #include "engine/ui/Text.h"
 #include "jeep/KVRT_GUIManager.h"
 #include "jeep/KVRT_SoundManager.h"
+#include "jeep/HeldBackByDialogs.h"
+#include "jeep/LevelFailNotice.h"
 #include "jeep/StopGuide.h"
+#include "jeep/TutorialFastForward.h"
 #include "rewards/rewardspeed.h"
 #include "scenes/JeepCheckpoints.h"
 #include "scenes/JeepEffects.h"
@@ -185,6 +188,27 @@ void wireSpeedOffer(const Screens& screens, const std::vector<rewardspeed*>& pic
         decline->onClick.addPersistentListener(toPlayedPickup(&rewardspeed::canelspeedreward));
 }
 
+// The failed panel says why and puts the driving controls away; the HUD's buttons open nothing
+// over the tutorial or a finished or failed level; the tutorial can be skipped in both modes.
+template <class Mode, class Controller>
+void wireDialogs(const Screens& screens, Controller& level) {
+    if (GameObject* failed = screens.at("Canvas/LevelFailPanel")) {
+        auto& notice = failed->addComponent<N904::LevelFailNotice>();
+        notice.message = screens.componentAt<eng::Text>("Canvas/LevelFailPanel/Message");
+        notice.controls = screens.at("Canvas/GamePlayControls");
+        const eng::Ref<Controller> controller(&level);
+        notice.timeRanOut = [controller] { return controller && controller->currentLevelTime < 0; };
+    }
+    if (GameObject* hud = screens.at("Canvas/HUD")) {
+        auto& gate = hud->addComponent<N904::HeldBackByDialogs>();
+        for (const char* dialog : {"Canvas/TutorialDialogue", "Canvas/LevelFailPanel", "Canvas/LevelCompletePanel"})
+            gate.dialogs.emplace_back(screens.at(dialog));
+        for (eng::Transform* child : hud->transform().children())
+            if (auto* button = child->gameObject().getComponent<eng::Button>()) gate.buttons.emplace_back(button);
+    }
+    level.gameObject().template addComponent<N904::TutorialFastForward<Mode>>().level = &level;
+}
+
 // Creation order is start-up order: the bridge and sound player first; the level routes and the
 // panel manager before the level controller, so that the controller's start-up (the tutorial of
 // level 0, which freezes game time) is the last word; the checkpoint manager after the level
@@ -239,6 +263,7 @@ void buildScene() {
     guide.distanceText = screens.componentAt<eng::Text>("Canvas/HUD/StopDistance");
     guide.edgePointer = screens.at("Canvas/StopPointer");
     wireSpeedOffer(screens, levels.pickups, level);
+    wireDialogs<Mode>(screens, level);
     screens.finish();
 }
 
