@@ -7,12 +7,15 @@
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "shared/DesktopHost.h"
 #include "shared/Health.h"
 
 GameStart playerStart(const CommandLine& options) {
     GameStart start;
     start.echoLog = true;
     start.switches.developer = options.dev;
+    start.desktopEdition = true;
+    start.locales = environmentLocales();
     start.prefsPath = options.prefsPath.value_or(eng::defaultPrefsPath());
     return start;
 }
@@ -23,7 +26,9 @@ std::unique_ptr<eng::Engine> startEngine(const GameStart& start, std::string& er
     eo.platform = start.platform;
     eo.echoLog = start.echoLog;
     eo.switches = start.switches;
+    if (start.desktopEdition && !eo.switches.testMode) eo.switches.testMode = false;
     auto engine = std::make_unique<eng::Engine>(std::move(eo));
+    if (start.desktopEdition) DesktopHost::install(start.locales);
     if (start.logListener) engine->log().addListener(start.logListener);
     if (start.prefsPath && start.storeRequired) {
         auto store = eng::SqlitePrefs::open(*start.prefsPath, engine->log());

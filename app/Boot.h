@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "engine/core/Application.h"
@@ -26,10 +27,15 @@ struct GameStart {
     bool storeRequired = false;
     // Receives every log line from the first one on, what opening the store says included.
     eng::Log::Listener logListener;
+    // Plays as the released desktop game: the host bridge out of test mode (unless the switches
+    // say otherwise), answered by a desktop host with these preferred locales.
+    bool desktopEdition = false;
+    std::vector<std::string> locales;
 };
 
-// A player's run from the command line (window or headless): the log echoed, the store at
-// --prefs or its usual place (memory when it cannot be opened), the --dev switch.
+// A player's run from the command line (window or headless): the desktop edition with the
+// system's locales, the log echoed, the store at --prefs or its usual place (memory when it
+// cannot be opened), the --dev switch.
 GameStart playerStart(const CommandLine& options);
 
 // Registers every class, makes the engine (now the current one) with its store and registers

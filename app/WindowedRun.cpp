@@ -7,6 +7,7 @@
 
 #include "Boot.h"
 #include "StopSignal.h"
+#include "WindowPlacementStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
@@ -32,13 +33,15 @@ int runWindowed(const CommandLine& options) {
     eng::WindowOptions wo;
     // A screenshot is taken as fast as the machine draws, with the game's time in even steps.
     wo.vsync = !screenshot;
+    // A screenshot is of the game's usual window, wherever the player keeps theirs.
+    if (!screenshot) wo.placement = storedWindowPlacement(engine.prefs());
     auto window = eng::Window::open(wo, engine.log());
     if (!window) return 3;
     if (auto mixer = eng::MixerAudio::open(engine.log())) engine.audio().setBackend(std::move(mixer));
     auto renderer = eng::GlRenderer::open(engine, *window);
     if (!renderer) return 3;
     engine.setRenderer(renderer.get());
-    eng::EventPump events(*window, engine.input(), engine.app());
+    eng::EventPump events(*window, engine.input(), engine.app(), engine.log());
     boot(engine, options.scene.value_or(""));
 
     const StopSignal stop;
@@ -64,17 +67,23 @@ int runWindowed(const CommandLine& options) {
             window->present();
             continue;
         }
+        // In the background the game waits, time and sound; frames still draw, so that a window
+        // uncovered meanwhile shows the game as it stands.
+        engine.setSuspended(!events.inFront());
         const auto now = Clock::now();
         engine.frame(std::chrono::duration<double>(now - last).count());
         last = now;
         window->present();
-        if (!window->vsync()) {
+        // A minimised window's swap may not wait for the display: a waiting game idles instead.
+        if (engine.suspended()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        else if (!window->vsync()) {
             // After a stall, pace from now rather than rush to catch up.
             if (next < Clock::now()) next = Clock::now();
             std::this_thread::sleep_until(next);
             next += period;
         }
     }
+    if (!screenshot) storeWindowPlacement(engine.prefs(), window->placement());
     engine.setRenderer(nullptr);
     return code;
 }

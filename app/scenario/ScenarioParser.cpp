@@ -31,6 +31,7 @@ const std::vector<Signature>& signatures() {
         {"config platform", Verb::ConfigPlatform, {{Arg::Platform, "desktop|android"}}},
         {"config host", Verb::ConfigHost, {{Arg::Word, "METHOD"}, {Arg::Word, "VALUE"}}},
         {"config host-throws", Verb::ConfigHostThrows, {{Arg::Word, "METHOD"}}},
+        {"config desktop-edition", Verb::ConfigDesktopEdition, {{Arg::Rest, "LOCALE"}}},
         {"start", Verb::Start, {}},
         {"open", Verb::Open, {{Arg::Word, "SCENE"}}},
         {"frames", Verb::Frames, {{Arg::Count, "N"}}},
@@ -119,8 +120,11 @@ void checkArg(const Param& p, const Token& t) {
         case Arg::Platform: if (s != "desktop" && s != "android") fail("desktop or android"); break;
         case Arg::PrefKind: if (s != "int" && s != "float" && s != "string") fail("int, float or string"); break;
         case Arg::Key:
-            if (!eng::keyFromName(s))
-                fail("a key name (A, D, W, S, Delete, Left, Right, Up, Down, Space, Escape, Return, F11, F12)");
+            if (!eng::keyFromName(s)) {
+                std::string names;
+                for (int k = 0; k < int(eng::Key::Count); ++k) names += std::string(k ? ", " : "") + eng::keyName(eng::Key(k));
+                fail("a key name (" + names + ")");
+            }
             break;
         case Arg::Member: {
             const auto dot = s.find('.');

@@ -12,7 +12,7 @@
 namespace scenario {
 
 enum class Verb {
-    ConfigIsTest, ConfigPlatform, ConfigHost, ConfigHostThrows,
+    ConfigIsTest, ConfigPlatform, ConfigHost, ConfigHostThrows, ConfigDesktopEdition,
     Start, Open, Frames, Wait, Real,
     Click, Press, Release, KeyDown, KeyUp, Message, Call, Set, Teleport,
     PrefSet, PrefDelete, PrefDeleteAll, LogClear, Dump,
@@ -28,7 +28,7 @@ struct Command {
     std::string name;    // "expect field", as the verb is written
     std::vector<Token> args;
 
-    bool isConfig() const { return verb <= Verb::ConfigHostThrows; }
+    bool isConfig() const { return verb <= Verb::ConfigDesktopEdition; }
     const std::string& arg(std::size_t i) const { return args.at(i).text; }
     bool has(std::size_t i) const { return i < args.size(); }
 };

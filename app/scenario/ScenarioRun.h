@@ -70,6 +70,8 @@ struct Setup {
     bool android = false;
     std::vector<std::pair<std::string, std::string>> answers;
     std::vector<std::string> throwing;
+    bool desktopEdition = false;
+    std::vector<std::string> locales;
 };
 
 // What the last `call` gave back, for `expect result`.
@@ -136,6 +138,8 @@ private:
         start.platform = setup_.android ? eng::Platform::Android : eng::Platform::Desktop;
         start.switches.developer = options_.dev;
         start.switches.testMode = setup_.isTest;
+        start.desktopEdition = setup_.desktopEdition;
+        start.locales = setup_.locales;
         start.prefsPath = options_.prefsPath;
         start.storeRequired = true;
         // From the first line, so that what opening the store has to say is traced too.
@@ -224,6 +228,10 @@ private:
             case Verb::ConfigPlatform: setup_.android = c.arg(0) == "android"; return;
             case Verb::ConfigHost: setup_.answers.emplace_back(c.arg(0), c.arg(1)); return;
             case Verb::ConfigHostThrows: setup_.throwing.push_back(c.arg(0)); return;
+            case Verb::ConfigDesktopEdition:
+                setup_.desktopEdition = true;
+                for (const Token& t : c.args) setup_.locales.push_back(t.text);
+                return;
             default: return;
         }
     }

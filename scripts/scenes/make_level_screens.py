@@ -84,10 +84,11 @@ def driving_pads():
     touch = {"type": "TouchControls", "leftButton": pads + "LeftButton", "rightButton": pads + "RightButton",
              "brakeButton": pads + "BrakeButton", "throttleButton": pads + "ThrottleButton"}
     return group("GamePlayControls", [
-        pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, key="level.left", anchor=BOTTOM_LEFT),
-        pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, key="level.right", anchor=BOTTOM_LEFT),
-        pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, key="level.brake", anchor=BOTTOM_RIGHT),
-        pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, key="level.gas", anchor=BOTTOM_RIGHT),
+        pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, key="level.left", anchor=BOTTOM_LEFT, keys="keys.left"),
+        pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, key="level.right", anchor=BOTTOM_LEFT, keys="keys.right"),
+        pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, key="level.brake", anchor=BOTTOM_RIGHT,
+            keys="keys.space"),
+        pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, key="level.gas", anchor=BOTTOM_RIGHT, keys="keys.gas"),
     ], active=False, components=[touch])
 
 

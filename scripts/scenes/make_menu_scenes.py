@@ -103,10 +103,11 @@ def main_menu():
                        icon="play", size=32, active=False),
                 button("TrialsButton", "menu.trials", [call("Loader", "SceneLoader.LoadScene", "Trials")],
                        0, -214, 400, 78, icon="clock", size=28),
+                # A phone's store pages: nothing to open on a desktop.
                 button("MoreAppsButton", "menu.more", [call(mgr, "KVRT_MainMenuManager.MoreApps")], -425, -280, 270, 76,
-                       sprite=MINOR, icon="more", size=28),
+                       sprite=MINOR, icon="more", size=28, components=[{"type": "EditionOnly", "desktop": False}]),
                 button("RateUsButton", "menu.rate", [call(mgr, "KVRT_MainMenuManager.RateUs")], 365, -280, 270, 76,
-                       sprite=MINOR, icon="star", size=28),
+                       sprite=MINOR, icon="star", size=28, components=[{"type": "EditionOnly", "desktop": False}]),
                 # The age rating, top left, as the channels want it; no click.
                 {"name": "AgeBadge", "components": [rect(-572, 262, 84, 98),
                                                     {"type": "Image", "sprite": "sprites/ui/badge_blank"},
@@ -322,10 +323,12 @@ def trial_screen():
                             {"type": "TouchControls", "leftButton": "Canvas/Controls/LeftButton",
                              "rightButton": "Canvas/Controls/RightButton", "brakeButton": "Canvas/Controls/BrakeButton",
                              "throttleButton": "Canvas/Controls/ThrottleButton"}],
-             "children": [pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, glyph="", anchor=(0, 0)),
-                          pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, glyph="", anchor=(0, 0)),
-                          pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, glyph="", anchor=(1, 0)),
-                          pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, glyph="", anchor=(1, 0))]},
+             "children": [pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, glyph="", anchor=(0, 0), keys="keys.left"),
+                          pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, glyph="", anchor=(0, 0), keys="keys.right"),
+                          pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, glyph="", anchor=(1, 0),
+                              keys="keys.space"),
+                          pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, glyph="", anchor=(1, 0),
+                              keys="keys.gas")]},
             panel("CompletePanel", [panel("Dialog", [
                 text("Title", "trial.done", 0, 201, 520, 70, 38, GOLD),
                 text("TimeLabel", "trial.time", -120, 100, 200, 56, 30, WHITE),
@@ -349,15 +352,16 @@ def trial_screen():
     ])
 
 
-def hold_button(name, icon, control, x, y, size=150, anchor=(0.5, 0.5)):
-    """A pad held down to act: true to the control flag on press, false on release."""
+def hold_button(name, icon, control, x, y, keys, size=150, anchor=(0.5, 0.5)):
+    """A pad held down to act: true to the control flag on press, false on release; on a
+    desktop the keys that hold it too show above it."""
     o = {"name": name,
          "components": [rect(x, y, size, size, anchor=anchor),
                         {"type": "Image", "sprite": "sprites/ui/touch_pad", "color": WHITE},
                         {"type": "Button",
                          "onPress": [call("ControlUI", "ControlUI." + control, True)],
                          "onRelease": [call("ControlUI", "ControlUI." + control, False)]}],
-         "children": [decor("Icon", "sprites/icons/" + icon, 0, 4, size * 0.7, size * 0.7)]}
+         "children": [decor("Icon", "sprites/icons/" + icon, 0, 4, size * 0.7, size * 0.7), key_label(keys, size)]}
     return o
 
 
@@ -417,10 +421,10 @@ def sword_main():
                  button("TransferButton", "sword.transfer", clicked("Transfer"), -130, -60, 220, 84, sprite=GO,
                         icon="video", size=26, anchor=(1, 1)),
                  {"name": "Controls", "active": False, "components": [rect(stretch=True)],
-                  "children": [hold_button("MoveLeftButton", "arrow_left", "MoveLeft_Pressed", 110, 110, anchor=(0, 0)),
-                               hold_button("MoveRightButton", "arrow_right", "MoveRight_Pressed", 290, 110, anchor=(0, 0)),
-                               hold_button("SwordLeftButton", "swing_ccw", "SwordLeft_Pressed", -290, 110, anchor=(1, 0)),
-                               hold_button("SwordRightButton", "swing_cw", "SwordRight_Pressed", -110, 110, anchor=(1, 0))]},
+                  "children": [hold_button("MoveLeftButton", "arrow_left", "MoveLeft_Pressed", 110, 110, "keys.left", anchor=(0, 0)),
+                               hold_button("MoveRightButton", "arrow_right", "MoveRight_Pressed", 290, 110, "keys.right", anchor=(0, 0)),
+                               hold_button("SwordLeftButton", "swing_ccw", "SwordLeft_Pressed", -290, 110, "keys.swing.left", anchor=(1, 0)),
+                               hold_button("SwordRightButton", "swing_cw", "SwordRight_Pressed", -110, 110, "keys.swing.right", anchor=(1, 0))]},
              ], active=False, color=[0, 0, 0, 0]),
              panel("PausedPopup", [panel("Dialog", [
                  text("Title", "sword.paused", 0, 140, 560, 70, 44, GOLD),
@@ -502,6 +506,29 @@ def reward_dialogs():
                          dialog_canvas("RewardCanvas_Landscape", [1280, 720], False)]}
 
 
+def desktop_notices():
+    """The desktop edition's toasts (tips, a reward granted) and dialogs (the privacy page, the
+    service address), over every screen and under the save notice."""
+    d = "DesktopNotices"
+    return {"name": d,
+            "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 80}, rect(stretch=True),
+                           {"type": "DesktopNotices", "toast": d + "/Toast", "toastText": d + "/Toast/Text",
+                            "dialog": d + "/Dialog", "dialogTitle": d + "/Dialog/Panel/Title",
+                            "dialogMessage": d + "/Dialog/Panel/Message"}],
+            "children": [
+                {"name": "Toast", "active": False,
+                 "components": [rect(0, -250, 900, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": WHITE,
+                                                         "raycastTarget": False}],
+                 "children": [literal("Text", "", 0, 0, 860, 64, 28, WHITE)]},
+                panel("Dialog", [panel("Panel", [
+                    literal("Title", "", 0, 155, 560, 60, 34, GOLD),
+                    literal("Message", "", 0, 20, 600, 190, 26, WHITE),
+                    button("CloseButton", "common.ok", [call(d, "DesktopNotices.CloseDialog")], 0, -140, 240, 80,
+                           sprite=GO, size=30),
+                ], stretch=False, w=700, h=440, sprite=PANEL)], active=False, color=DIM),
+            ]}
+
+
 def startup():
     """The services that live for the whole run, and the free-reward offers above every screen."""
     free = "FreeGetReward"
@@ -536,6 +563,7 @@ def startup():
                  button("CloseButton", "common.close", close, 0, -155, 220, 64, sprite=MINOR, size=26),
              ], **offer),
          ]},
+        desktop_notices(),
         # Above everything, and never in the way of a click.
         {"name": "SaveNotice",
          "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 90}, rect(stretch=True),

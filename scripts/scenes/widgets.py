@@ -143,15 +143,29 @@ def dialog(name, children, w, h, title=None, title_glyph=None, x=0, y=0, active=
     return o
 
 
-def pad(name, x, y, w, h, icon, icon_w, icon_h, key=None, glyph=None, anchor=(0.5, 0.5)):
+def key_label(key, pad_h):
+    """The keyboard keys that do what a pad does (the text of `key`), on a small plate above
+    the pad: shown in the desktop edition only."""
+    o = {"name": "Keys",
+         "components": [rect(0, pad_h / 2 + 20, 132, 32), {"type": "Image", "color": DIM, "cornerRadius": 10,
+                                                          "raycastTarget": False},
+                        {"type": "EditionOnly", "desktop": True}],
+         "children": [text("Text", key, 0, 0, 128, 30, 20, WHITE)]}
+    return o
+
+
+def pad(name, x, y, w, h, icon, icon_w, icon_h, key=None, glyph=None, anchor=(0.5, 0.5), keys=None):
     """A driving pad held by a thumb: the pedal or arrow picture in its own colours over its
-    caption."""
+    caption, and on a desktop the keys that do the same above it."""
     line = 30  # the caption's height
+    kids = [decor("Icon", "sprites/icons/" + icon, 0, line / 2 + 2, icon_w, icon_h),
+            caption("Label", key, glyph, 0, line / 2 + 10, w - 16, line, 20, INK, anchor=(0.5, 0))]
+    if keys:
+        kids.append(key_label(keys, h))
     return {"name": name,
             "components": [rect(x, y, w, h, anchor), {"type": "Image", "sprite": TOUCH_PAD, "color": [1, 1, 1, 0.92]},
                            {"type": "Button"}],
-            "children": [decor("Icon", "sprites/icons/" + icon, 0, line / 2 + 2, icon_w, icon_h),
-                         caption("Label", key, glyph, 0, line / 2 + 10, w - 16, line, 20, INK, anchor=(0.5, 0))]}
+            "children": kids}
 
 
 def call(target, op, *args):

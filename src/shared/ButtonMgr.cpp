@@ -30,7 +30,25 @@ void ButtonMgr::start() {
     if (name == BTN::AGE) showAgeBadge();
 }
 
+// The desktop edition has no videos to offer for nothing, no store page of more games and no
+// customer-service channel; it has the language button, its privacy page, exit and its rating.
+bool ButtonMgr::shownOnDesktop() const {
+    switch (name) {
+        case BTN::YINSI:
+        case BTN::EXIT:
+        case BTN::AGE:
+        case BTN::LANG: return true;
+        case BTN::REWARD:
+        case BTN::MOREGAME:
+        case BTN::KEFU:
+        case BTN::INSTALL:
+        case BTN::NATIVEICON: return false;
+    }
+    return false;
+}
+
 bool ButtonMgr::shown() {
+    if (Constant::instance->desktopHost()) return shownOnDesktop();
     switch (name) {
         case BTN::REWARD: return Constant::instance->getReward();
         case BTN::MOREGAME: return channelIs("oppo");

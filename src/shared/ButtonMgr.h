@@ -1,6 +1,7 @@
 #pragma once
 // One button of the front page. Its kind says when the host's channel and answers let it
-// show (decided once, when its scene starts), and for some kinds what a click does.
+// show (decided once, when its scene starts), and for some kinds what a click does. The
+// desktop edition shows the buttons that have something to do on a desktop.
 
 #include <string>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     bool shown();
+    bool shownOnDesktop() const;
     void onClick();
     void showAgeBadge();
 };

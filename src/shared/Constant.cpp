@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/HostLink.h"
 #include "shared/BridgeSettings.h"
+#include "shared/DesktopHost.h"
 #include "shared/PendingVideo.h"
 
 eng::Ref<Constant> Constant::instance;
@@ -22,6 +23,8 @@ void Constant::awake() {
 }
 
 bool Constant::onAndroid() const { return eng::app().isAndroid(); }
+
+DesktopHost* Constant::desktopHost() const { return isTest || onAndroid() ? nullptr : DesktopHost::find(); }
 
 eng::HostApi* Constant::getAndroidJo() { return onAndroid() ? eng::host().api() : nullptr; }
 
@@ -89,6 +92,7 @@ void Constant::exit() {
         return;
     }
     if (onAndroid()) androidJni("exit");
+    else if (desktopHost()) eng::app().quit();
 }
 
 void Constant::moreGame() {
@@ -101,6 +105,7 @@ void Constant::clickYS() {
     if (isTest) return;
     eng::log().info("clickYS");
     if (onAndroid()) androidJni("clickYS");
+    else if (DesktopHost* desktop = desktopHost()) desktop->showPrivacy();
 }
 
 void Constant::clickKF() {
@@ -108,12 +113,14 @@ void Constant::clickKF() {
     eng::log().info("clickKF");
     if (onAndroid())
         eng::host().call("openDialog", {std::string("客服邮箱"), bridgeSettings().serviceEmail}, eng::HostResult::None);
+    else if (DesktopHost* desktop = desktopHost()) desktop->showService(bridgeSettings().serviceEmail);
 }
 
 void Constant::showTip(const std::string& s) {
     if (isTest) return;
     eng::log().info("showTip：" + s);
     if (onAndroid()) eng::host().call("showTip", {s}, eng::HostResult::None);
+    else if (DesktopHost* desktop = desktopHost()) desktop->toast(s);
 }
 
 void Constant::wuchu() {
@@ -141,5 +148,7 @@ void Constant::openVideo(std::function<void()> call) {
         eng::host().call("openVideo", {}, eng::HostResult::None);
         return;
     }
+    // Said before the grant, so that a tip the grant shows follows the confirmation.
+    if (DesktopHost* desktop = desktopHost()) desktop->rewardGranted();
     rewardEvent->invoke();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The bridge to the host application: every call the game makes to the host goes through
 // `Constant::instance`. In test mode, or off Android, it answers locally and a rewarded video
-// counts as watched at once. The run's test-mode switch, when set, overrides `isTest`.
+// counts as watched at once; off Android and out of test mode, a run's desktop host (the
+// desktop edition) carries out what has something to do on a desktop. The run's test-mode
+// switch, when set, overrides `isTest`.
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 
 namespace eng { class HostApi; }
+class DesktopHost;
 
 // The moments the host is told of, as the numbers `Constant::changeState` reports.
 enum class HostState : int {
@@ -60,6 +63,10 @@ public:
     // The host activity handle: the engine's host API, or none off Android.
     eng::HostApi* getAndroidJo();
     void androidJni(const std::string& name);
+
+    // The desktop edition's host when this bridge answers off Android out of test mode; null
+    // on a phone, in test mode and in a run without one.
+    DesktopHost* desktopHost() const;
 
 private:
     bool onAndroid() const;

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "shared/Constant.h"
+#include "shared/DesktopHost.h"
 #include "shared/LangKeys.h"
 #include "shared/LocalizationManager.h"
 #include "shared/PrefKeys.h"
@@ -40,8 +41,9 @@ void Health::start() {
     const std::string channel =
         bridge ? askHost("getChannel", [bridge] { return bridge->getChannel(); }, bridge->sChannel) : "";
     if (!bridge) eng::log().error("Health: no host bridge (Constant) is loaded; the notice shows no holder");
-    // Stored before the notice is filled, so that the notice's words are the channel's.
-    eng::prefs().setString(PrefKeys::lang, channel == "overseas" ? "en" : "zh");
+    // Stored before the notice is filled, so that the notice's words are the channel's. On a
+    // desktop the language is the player's own choice, kept from run to run.
+    if (!bridge || !bridge->desktopHost()) eng::prefs().setString(PrefKeys::lang, channel == "overseas" ? "en" : "zh");
     if (skipsNotice(channel)) {
         eng::setActive(health.get(), false);
         DownHealth();

@@ -28,10 +28,18 @@ inline constexpr const char* lockQuestion = "lock.question";
 // The word before a trial's best time on the Trials screen.
 inline constexpr const char* trialsBest = "trials.best";
 
+// The desktop edition's own words: a reward granted without a video, the privacy page, the
+// customer-service dialog's title.
+inline constexpr const char* desktopRewardGranted = "desktop.reward";
+inline constexpr const char* desktopPrivacyTitle = "desktop.privacy.title";
+inline constexpr const char* desktopPrivacyText = "desktop.privacy.text";
+inline constexpr const char* desktopServiceTitle = "desktop.service.title";
+
 // A level's objective, by its number of stops (every level has from 3 to 8).
 inline constexpr int kObjectiveFewestStops = 3, kObjectiveMostStops = 8;
 inline std::string objectiveStops(int stopCount) { return "objective.stops." + std::to_string(stopCount); }
 
 inline constexpr std::array all{healthHolder, tipSpeed,     tipCoins,    loadingEntering, saveFull,  saveLocked,
-                                saveReadOnly, saveNoStore, saveFailed, lockQuestion,    trialsBest};
+                                saveReadOnly, saveNoStore, saveFailed, lockQuestion,    trialsBest,
+                                desktopRewardGranted, desktopPrivacyTitle, desktopPrivacyText, desktopServiceTitle};
 }  // namespace LangKeys

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "shared/Constant.h"
+#include "shared/DesktopHost.h"
 #include "shared/LangFile.h"
 #include "shared/PrefKeys.h"
 
@@ -32,7 +33,11 @@ LocalizationManager::LocalizationManager(eng::Engine& engine) {
 
 void LocalizationManager::applyStoredLanguage() {
     eng::Prefs& prefs = eng::prefs();
-    if (!prefs.hasKey(PrefKeys::lang)) {
+    DesktopHost* desktop = Constant::instance ? Constant::instance->desktopHost() : nullptr;
+    if (!prefs.hasKey(PrefKeys::lang) && desktop) {
+        // A desktop's first run speaks the language the system prefers.
+        prefs.setString(PrefKeys::lang, desktop->firstRunLanguage());
+    } else if (!prefs.hasKey(PrefKeys::lang)) {
         std::string channel;
         if (Constant::instance) {
             // A host that fails to answer leaves the language at Chinese, never the game without texts.

@@ -32,6 +32,14 @@ inline constexpr const char* lang = "lang";
 // int, created as 1: sound on (1) or off (0).
 inline constexpr const char* music = "music";
 
+// int, absent until a window run ends: the desktop window's place and size (window
+// coordinates, as it was when not full screen) and whether it was full screen (1/0).
+inline constexpr const char* windowX = "windowX";
+inline constexpr const char* windowY = "windowY";
+inline constexpr const char* windowWidth = "windowWidth";
+inline constexpr const char* windowHeight = "windowHeight";
+inline constexpr const char* windowFullscreen = "windowFullscreen";
+
 // float, default 0 (none yet): the best time in seconds of the time trial played in `scene`.
 inline std::string trialBestTimeKey(const std::string& scene) { return "TrialBest_" + scene; }
 

@@ -17,6 +17,8 @@
 #include "shared/ConsoleDisplay.h"
 #include "shared/Constant.h"
 #include "shared/DataStoreManage.h"
+#include "shared/DesktopNotices.h"
+#include "shared/EditionOnly.h"
 #include "shared/EventManager.h"
 #include "shared/FontZh.h"
 #include "shared/Health.h"
@@ -95,6 +97,16 @@ void registerSharedClasses() {
         .field(REFLECTED(SaveNotice, notice))
         .field(REFLECTED(SaveNotice, noticeText))
         .field(REFLECTED(SaveNotice, shownSeconds));
+
+    t.add<DesktopNotices>("DesktopNotices")
+        .field(REFLECTED(DesktopNotices, toast))
+        .field(REFLECTED(DesktopNotices, toastText))
+        .field(REFLECTED(DesktopNotices, dialog))
+        .field(REFLECTED(DesktopNotices, dialogTitle))
+        .field(REFLECTED(DesktopNotices, dialogMessage))
+        .field(REFLECTED(DesktopNotices, toastSeconds))
+        .op(REFLECTED(DesktopNotices, CloseDialog));
+    t.add<EditionOnly>("EditionOnly").field(REFLECTED(EditionOnly, desktop));
 
     t.add<SceneLoader>("SceneLoader").op(REFLECTED(SceneLoader, LoadScene));
 

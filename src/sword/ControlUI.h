@@ -1,6 +1,7 @@
 #pragma once
-// The four press-and-hold flags of the on-screen controls, and the keys A and D for walking,
-// which count only while the game is in play.
+// The four press-and-hold flags of the on-screen controls, and the keys and gamepad buttons
+// that hold them too (walking on A/D or the arrows, swinging on J/L or Z/X), which count only
+// while the game is in play.
 
 #include "engine/core/Behaviour.h"
 
@@ -20,6 +21,7 @@ public:
     void SwordRight_Pressed(bool pressed) { SwordRight = pressed; }
     void ResetControls();
 
+    // A key or button going down sets its flag, the last one of a flag letting go clears it.
     // Outside play the keys are ignored and the flags keep their values.
     void update() override;
 };

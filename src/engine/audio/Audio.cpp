@@ -11,7 +11,7 @@ Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<SilentAudio>();
     backend_->setMasterVolume(volume_);
-    backend_->setPaused(paused_);
+    backend_->setPaused(paused_ || suspended_);
 }
 
 void Audio::setVolume(float v) {
@@ -21,7 +21,12 @@ void Audio::setVolume(float v) {
 
 void Audio::setPaused(bool p) {
     paused_ = p;
-    backend_->setPaused(p);
+    backend_->setPaused(paused_ || suspended_);
+}
+
+void Audio::setSuspended(bool s) {
+    suspended_ = s;
+    backend_->setPaused(paused_ || suspended_);
 }
 
 }  // namespace eng

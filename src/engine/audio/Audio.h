@@ -1,5 +1,6 @@
 #pragma once
-// The audio service: the backend, the global volume and the global pause.
+// The audio service: the backend, the global volume and the global pause, and apart from the
+// game's own pause the suspension of a run whose window is in the background.
 
 #include <memory>
 
@@ -17,6 +18,10 @@ public:
     void setVolume(float v);
     bool paused() const { return paused_; }
     void setPaused(bool p);
+    // Silences the backend while on, whatever the game's pause says, and gives the game's
+    // pause back when it ends.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool s);
 
     void advance(float realSeconds) { backend_->advance(realSeconds); }
 
@@ -24,6 +29,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     float volume_ = 1.0f;
     bool paused_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace eng

@@ -58,8 +58,15 @@ void Engine::setPrefs(std::unique_ptr<Prefs> prefs) {
     prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();
 }
 
+void Engine::setSuspended(bool on) {
+    if (on == suspended_) return;
+    suspended_ = on;
+    audio_->setSuspended(on);
+    log_.info(on ? "The window went to the background: the game waits" : "The window is back: the game goes on");
+}
+
 void Engine::frame(double realSeconds) {
-    if (realSeconds < 0) realSeconds = 0;
+    if (realSeconds < 0 || suspended_) realSeconds = 0;
     Time& t = time_;
     t.frameCount_ += 1;
     t.unscaledDeltaTime_ = static_cast<float>(realSeconds);

@@ -94,6 +94,11 @@ public:
     // Runs one frame that lasted `realSeconds` of real time (docs/frame.md).
     void frame(double realSeconds);
 
+    // A suspended run (its window in the background) stands still: frames pass no time, game
+    // or real, and the sound is paused; resuming gives both back as they were.
+    bool suspended() const { return suspended_; }
+    void setSuspended(bool on);
+
 private:
     Engine* previous_;
     Time time_;
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<UiPointer> uiPointer_;
     FrameRenderer* renderer_ = nullptr;
+    bool suspended_ = false;
 };
 
 inline Time& time() { return Engine::current().time(); }

@@ -32,6 +32,27 @@ float approach(float value, float target, float maxDelta) {
 
 bool held(const Input& in, Key a, Key b) { return in.getKey(a) || in.getKey(b); }
 
+// A resting stick drifts a little off its centre.
+constexpr float kStickDeadZone = 0.15f;
+
+// The gamepad: the right trigger pulls, the left one reverses, the left stick (or the d-pad)
+// steers and B brakes.
+struct PadDrive {
+    float throttle = 0, steer = 0;
+    bool brake = false;
+};
+
+PadDrive padDrive(const Input& in) {
+    PadDrive d;
+    d.throttle = in.padAxis(PadAxis::RightTrigger) - in.padAxis(PadAxis::LeftTrigger);
+    const float x = in.padAxis(PadAxis::LeftX);
+    d.steer = std::abs(x) < kStickDeadZone ? 0.0f : x;
+    if (in.getPadButton(PadButton::DpadLeft)) d.steer = -1;
+    if (in.getPadButton(PadButton::DpadRight)) d.steer = 1;
+    d.brake = in.getPadButton(PadButton::B);
+    return d;
+}
+
 }  // namespace
 
 // The vehicle's step inside Bullet's: Bullet's suspension and tyre friction, then the drive.
@@ -274,6 +295,10 @@ void VehicleController::fixedUpdate() {
             keyThrottle = (held(in, Key::Up, Key::W) ? 1.0f : 0.0f) - (held(in, Key::Down, Key::S) ? 1.0f : 0.0f);
             keySteer = (held(in, Key::Right, Key::D) ? 1.0f : 0.0f) - (held(in, Key::Left, Key::A) ? 1.0f : 0.0f);
             keyBrake = in.getKey(Key::Space);
+            const PadDrive pad = padDrive(in);
+            if (keyThrottle == 0) keyThrottle = pad.throttle;
+            if (keySteer == 0) keySteer = pad.steer;
+            keyBrake = keyBrake || pad.brake;
         }
         throttle = keyThrottle != 0 ? keyThrottle : touchThrottle_ * touchThrottleFactor();
         steerTarget = keySteer != 0 ? keySteer : touchSteer_;

@@ -1,7 +1,8 @@
 #pragma once
 // A car on Bullet's raycast vehicle: four wheels with suspension, engine force, brake and
 // steering. Needs a Rigidbody on the same object. It drives only while `controlEnabled` is
-// on; input comes from the keyboard (arrows and WASD) and from TouchControls.
+// on; input comes from the keyboard (arrows and WASD, Space brakes), a gamepad and from
+// TouchControls.
 
 #include <memory>
 #include <vector>

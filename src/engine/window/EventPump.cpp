@@ -29,6 +29,10 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_F11: return Key::F11;
     case SDLK_F12: return Key::F12;
+    case SDLK_j: return Key::J;
+    case SDLK_l: return Key::L;
+    case SDLK_z: return Key::Z;
+    case SDLK_x: return Key::X;
     default: return std::nullopt;
     }
 }
@@ -55,7 +59,18 @@ bool EventPump::pump() {
             if (e.key.repeat) break;
             if (auto k = keyOf(e.key.keysym.sym)) {
                 input_.queueKey(*k, e.type == SDL_KEYDOWN);
-                if (*k == Key::F11 && e.type == SDL_KEYDOWN) window_.toggleFullscreen();
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                if (e.type == SDL_KEYDOWN && (*k == Key::F11 || (*k == Key::Return && alt))) window_.toggleFullscreen();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+            default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -77,7 +92,7 @@ bool EventPump::pump() {
             input_.queuePointer({phase, {e.tfinger.x * size.x, e.tfinger.y * size.y}, touchPointer(e.tfinger.fingerId)});
             break;
         }
-        default: break;
+        default: gamepads_.handle(e, input_); break;
         }
     }
     return open;

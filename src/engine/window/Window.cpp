@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,32 @@ namespace eng {
 namespace {
 
 bool headlessDriver(const std::string& d) { return d == "offscreen" || d == "dummy" || d == "evdev"; }
+
+constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
+
+// A stored place fitted to the displays there are now: a window that would open off every
+// display (one that was unplugged since) is centred, and one larger than its display shrinks.
+WindowPlacement fitted(WindowPlacement p) {
+    SDL_Rect area{0, 0, 0, 0};
+    int chosen = -1;
+    const SDL_Rect wanted{p.x, p.y, p.width, p.height};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) != 0) continue;
+        if (chosen < 0) area = bounds, chosen = d;
+        if (SDL_IntersectRect(&wanted, &bounds, &overlap) && overlap.w >= kMinimumWidth / 2 && overlap.h >= kMinimumHeight / 2) {
+            area = bounds;
+            chosen = d;
+            break;
+        }
+    }
+    if (chosen < 0) return p;
+    p.width = std::clamp(p.width, kMinimumWidth, std::max(kMinimumWidth, area.w));
+    p.height = std::clamp(p.height, kMinimumHeight, std::max(kMinimumHeight, area.h));
+    p.x = std::clamp(p.x, area.x, std::max(area.x, area.x + area.w - p.width));
+    p.y = std::clamp(p.y, area.y, std::max(area.y, area.y + area.h - p.height));
+    return p;
+}
 
 }  // namespace
 
@@ -43,12 +70,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = options.width, height = options.height;
+    if (options.placement) {
+        const WindowPlacement p = fitted(*options.placement);
+        x = p.x, y = p.y, width = p.width, height = p.height;
+    }
+    w->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         log.error(std::string("the window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, kMinimumWidth, kMinimumHeight);
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         log.error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
@@ -57,6 +90,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     if (const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION))) w->glVersion_ = v;
     w->setVsync(options.vsync);
+    if (options.placement && options.placement->fullscreen) w->setFullscreen(true);
     return w;
 }
 
@@ -79,7 +113,20 @@ float Window::pixelRatio() const {
 }
 
 void Window::setFullscreen(bool on) {
+    if (on && !fullscreen_) windowed_ = placement();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+WindowPlacement Window::placement() const {
+    if (fullscreen_) {
+        WindowPlacement p = windowed_;
+        p.fullscreen = true;
+        return p;
+    }
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
 }
 
 void Window::setVsync(bool on) {

@@ -24,10 +24,21 @@ struct PixelImage {
     }
 };
 
+// Where a window stands on the desktop, in window coordinates: its position and size when not
+// full screen, and whether it is.
+struct WindowPlacement {
+    int x = 0, y = 0;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+
 struct WindowOptions {
     std::string title = "Trailblade";
     int width = 1280;
     int height = 720;
+    // Where the window opens; centred on the first display when unset. A place that no display
+    // shows whole is moved back onto the display, and a size beyond the display shrunk to it.
+    std::optional<WindowPlacement> placement;
     bool vsync = true;
     // Accept SDL's offscreen or dummy video driver when SDL_VIDEODRIVER does not ask for it,
     // for tools that never show the window.
@@ -48,6 +59,8 @@ public:
     // Drawable pixels per window coordinate (above 1 on high-density screens).
     float pixelRatio() const;
     bool fullscreen() const { return fullscreen_; }
+    // The windowed place and size (as they were before going full screen) and the full-screen state.
+    WindowPlacement placement() const;
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     void setVsync(bool on);
@@ -70,6 +83,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    // Kept from the moment the window went full screen, for placement().
+    WindowPlacement windowed_;
     bool vsync_ = false;
     std::string driver_;
     std::string glVersion_;

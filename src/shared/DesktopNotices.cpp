@@ -1,0 +1,41 @@
+#include "shared/DesktopNotices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "shared/DesktopHost.h"
+
+void DesktopNotices::awake() {
+    eng::dontDestroyOnLoad(gameObject());
+    eng::setActive(toast.get(), false);
+    eng::setActive(dialog.get(), false);
+}
+
+void DesktopNotices::update() {
+    if (DesktopHost* host = DesktopHost::find()) {
+        while (auto notice = host->takeNotice()) {
+            if (notice->kind == DesktopHost::Notice::Kind::Toast) {
+                waiting_.push_back(std::move(notice->message));
+                continue;
+            }
+            if (dialogTitle) dialogTitle->text = notice->title;
+            if (dialogMessage) dialogMessage->text = notice->message;
+            eng::setActive(dialog.get(), true);
+        }
+    }
+    if (toastLeft_ > 0) {
+        toastLeft_ -= eng::time().unscaledDeltaTime();
+        if (toastLeft_ > 0) return;
+        eng::setActive(toast.get(), false);
+    }
+    showNextToast();
+}
+
+void DesktopNotices::showNextToast() {
+    if (waiting_.empty()) return;
+    if (toastText) toastText->text = std::move(waiting_.front());
+    waiting_.pop_front();
+    eng::setActive(toast.get(), true);
+    toastLeft_ = toastSeconds;
+}
+
+void DesktopNotices::CloseDialog() { eng::setActive(dialog.get(), false); }
