@@ -59,6 +59,9 @@ std::vector<RuntimeBox> runtimeBoxes() {
     boxes.push_back({"Trials", "Canvas/Bonus/Best", {"trials.best"}, [](const std::string& s) { return s + " 59:59.9"; }});
     boxes.push_back({"health", "Canvas/HealthPanel/Agency", {"health.holder"}, holder});
     boxes.push_back({kStartupScene, "SaveNotice/Notice/Text", {"save."}});
+    boxes.push_back({kStartupScene, "DesktopNotices/Toast/Text", {"desktop.reward"}});
+    boxes.push_back({kStartupScene, "DesktopNotices/Dialog/Panel/Title", {"desktop.privacy.title", "desktop.service.title"}});
+    boxes.push_back({kStartupScene, "DesktopNotices/Dialog/Panel/Message", {"desktop.privacy.text"}});
     boxes.push_back({kStartupScene, "LoadingShow/LoadingPanel/LoadingText", {"loading.entering"}, dots});
     return boxes;
 }
