@@ -279,7 +279,7 @@ def trials():
                             {"type": "MyScript", "mode": 1, "button": tip + "/Dialog/ConfirmButton", "text": tip + "/Dialog/Message"}],
              "children": [panel("Dialog", [
                  text("Title", "tip.title", 0, 135, 500, 60, 34, GOLD),
-                 literal("Message", "", 0, 30, 560, 100, 30, WHITE),
+                 shrinking(literal("Message", "", 0, 30, 560, 100, 30, WHITE), tip + "/Dialog/Message"),
                  button("ConfirmButton", "common.watch", [], 130, -110, 240, 84, sprite=GO, icon="video", size=30),
                  button("CancelButton", "common.cancel", [set_active(tip, False)], -130, -110, 240, 84, sprite=MINOR, size=30),
              ], stretch=False, w=680, h=400, sprite=PANEL)]},

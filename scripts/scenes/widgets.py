@@ -72,6 +72,13 @@ def literal(name, value, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=Tru
     return o
 
 
+def shrinking(label, path, least=20):
+    """`label` (at `path` in its scene), whose font shrinks down to `least` until its text,
+    set by code and of any length, fits its box."""
+    label["components"].append({"type": "TextBox", "text": path, "shrinkToFit": True, "minFontSize": least})
+    return label
+
+
 def caption(name, key=None, glyph=None, x=0, y=0, w=400, h=60, size=32, color=WHITE, active=True, anchor=(0.5, 0.5)):
     """The text of `key`, or `glyph` as written."""
     if glyph is not None:

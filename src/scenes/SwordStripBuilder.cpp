@@ -135,7 +135,7 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     auto& bulk = body.addComponent<eng::BoxCollider2D>();
     bulk.setSize({6.0f, 2.0f});
     bulk.setFriction(kGroundFriction);
-    const SpeechBubble bubble = buildSpeechBubble(o, {-3.6f, 4.4f, 0});
+    const SpeechBubble bubble = buildSpeechBubble(o, {-2.2f, 4.1f, 0});
     auto& dragon = o.addComponent<R57::Dragon>();
     for (int i = 0; i < kDragonEyes; ++i)
         dragon.dragon_Sprites.push_back(eng::resources().loadSprite("sprites/sword/dragon_eye" + std::to_string(i)));

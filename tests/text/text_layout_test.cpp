@@ -65,6 +65,16 @@ TEST(TextLayout, AWordWiderThanTheLineIsSplitAndSaysSo) {
     EXPECT_EQ(layout.width, 40);
 }
 
+// A centred text keeps as few lines, each as even as the words allow.
+TEST(TextLayout, BalancedLinesAreEvenAndAsFew) {
+    const auto balanced = [](const std::string& text, int characters) {
+        return layoutBalanced(parseRichText(text, Color::white()), characters * 10, 20, tenPerCharacter).linesText();
+    };
+    EXPECT_EQ(balanced("aaa bbb ccc ddd", 12), "aaa bbb\nccc ddd");
+    EXPECT_EQ(balanced("欢迎你车手要按顺序开到站点。", 12), "欢迎你车手要按\n顺序开到站点。");
+    EXPECT_EQ(balanced("one line", 12), "one line");
+}
+
 TEST(TextLayout, PiecesKeepTheirColours) {
     const TextLayout layout = lay("<color=#ff0000>red</color> and plain", 20);
     ASSERT_EQ(layout.lines.size(), 1u);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/text/TextMetrics.h"
+
 namespace eng {
 
 namespace {
@@ -44,7 +46,7 @@ const TextureRegion* TextRaster::get(const std::string& text, bool rich, Color c
         textures_.erase(it);  // its atlas page was emptied: drawn again below
     }
     TTF_Font* f = fonts_.font(face, pixelSize);
-    const std::optional<TextLayout> laid = fonts_.layout(text, rich, color, pixelSize, maxWidth, face);
+    const std::optional<TextLayout> laid = fonts_.layout(text, rich, color, pixelSize, maxWidth, face, centredText(align));
     if (!f || !laid) return nullptr;
 
     const int width = std::max(1, laid->width);

@@ -61,7 +61,7 @@ TTF_Font* FontCache::font(const Font* face, int pixelSize) {
 }
 
 std::optional<TextLayout> FontCache::layout(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth,
-                                            const Font* face) {
+                                            const Font* face, bool balanced) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     TTF_Font* f = font(face, pixelSize);
     if (!f) return std::nullopt;
@@ -70,7 +70,9 @@ std::optional<TextLayout> FontCache::layout(const std::string& text, bool rich, 
         TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
         return w;
     };
-    return layoutText(parseRichText(text, color, rich), maxWidth, TTF_FontLineSkip(f), measure);
+    const auto runs = parseRichText(text, color, rich);
+    return balanced ? layoutBalanced(runs, maxWidth, TTF_FontLineSkip(f), measure)
+                    : layoutText(runs, maxWidth, TTF_FontLineSkip(f), measure);
 }
 
 }  // namespace eng

@@ -30,9 +30,9 @@ public:
     // the default font. Null when there is no font at all.
     TTF_Font* font(const Font* face, int pixelSize);
     // `text` (with colour tags when `rich`) at `pixelSize`, wrapped to `maxWidth` pixels when
-    // that is above 0. Nothing when there is no font.
+    // that is above 0, in even lines when `balanced`. Nothing when there is no font.
     std::optional<TextLayout> layout(const std::string& text, bool rich, Color color, int pixelSize, int maxWidth,
-                                     const Font* face = nullptr);
+                                     const Font* face = nullptr, bool balanced = false);
 
 private:
     Log& log_;

@@ -135,4 +135,23 @@ TextLayout layoutText(const std::vector<TextRun>& runs, int maxWidth, int lineSk
     return out;
 }
 
+TextLayout layoutBalanced(const std::vector<TextRun>& runs, int maxWidth, int lineSkip, const MeasureText& measure) {
+    TextLayout full = layoutText(runs, maxWidth, lineSkip, measure);
+    if (maxWidth <= 0 || full.lines.size() < 2 || full.splitsAWord()) return full;
+    const auto keepsTheLines = [&](const TextLayout& l) { return l.lines.size() == full.lines.size() && !l.splitsAWord(); };
+    int low = 1, high = full.width;
+    TextLayout best = full;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        TextLayout l = layoutText(runs, mid, lineSkip, measure);
+        if (keepsTheLines(l)) {
+            high = mid;
+            best = std::move(l);
+        } else {
+            low = mid + 1;
+        }
+    }
+    return best;
+}
+
 }  // namespace eng

@@ -39,5 +39,8 @@ using MeasureText = std::function<int(const std::string&)>;
 
 // `runs` laid out in lines of at most `maxWidth` pixels (0: only line feeds break lines).
 TextLayout layoutText(const std::vector<TextRun>& runs, int maxWidth, int lineSkip, const MeasureText& measure);
+// The same number of lines as layoutText gives, at the narrowest width that keeps them so:
+// a centred text of two lines reads as two even lines, not a full one over a word or two.
+TextLayout layoutBalanced(const std::vector<TextRun>& runs, int maxWidth, int lineSkip, const MeasureText& measure);
 
 }  // namespace eng

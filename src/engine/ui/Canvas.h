@@ -15,7 +15,8 @@ public:
     // Stands where its object stands in the world, as the first camera sees it (a speech
     // bubble over a character), instead of covering the screen: its own RectTransform gives
     // its size and puts its pivot at that point, in reference pixels, and it is kept whole on
-    // the screen. Drawn with the other canvases by sortingOrder, so above the world.
+    // the screen; it is not drawn while that point is off the screen. Drawn with the other
+    // canvases by sortingOrder, so above the world.
     bool worldAnchored = false;
 };
 

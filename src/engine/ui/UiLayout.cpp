@@ -75,7 +75,8 @@ std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToSc
         Rect full{0, 0, screen.x / s, screen.y / s};
         if (canvas->worldAnchored) {
             const std::optional<Vec2> at = worldToScreen ? worldToScreen(object->transform().position()) : std::nullopt;
-            if (!at) continue;
+            // Out of sight with what it stands on: a bubble is not left speaking at the edge.
+            if (!at || at->x < 0 || at->y < 0 || at->x > screen.x || at->y > screen.y) continue;
             full = worldAnchoredRect(*object, *at * (1 / s), {full.width, full.height});
         }
         collect(*object, *canvas, full, Placement{}, s, out);
