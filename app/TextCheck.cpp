@@ -59,15 +59,12 @@ std::vector<RuntimeBox> runtimeBoxes() {
     boxes.push_back({"Trials", "Canvas/Bonus/Best", {"trials.best"}, [](const std::string& s) { return s + " 59:59.9"; }});
     boxes.push_back({"health", "Canvas/HealthPanel/Agency", {"health.holder"}, holder});
     boxes.push_back({kStartupScene, "SaveNotice/Notice/Text", {"save."}});
-    boxes.push_back({kStartupScene, "DesktopNotices/Toast/Text", {"desktop.reward"}});
+    boxes.push_back({kStartupScene, "DesktopNotices/Toast/Text", {"desktop.reward", "tip.speed", "tip.coins"}});
     boxes.push_back({kStartupScene, "DesktopNotices/Dialog/Panel/Title", {"desktop.privacy.title", "desktop.service.title"}});
     boxes.push_back({kStartupScene, "DesktopNotices/Dialog/Panel/Message", {"desktop.privacy.text"}});
     boxes.push_back({kStartupScene, "LoadingShow/LoadingPanel/LoadingText", {"loading.entering"}, dots});
     return boxes;
 }
-
-// Keys whose texts the host shows in a box of its own.
-const std::set<std::string> kShownByTheHost = {"tip.speed", "tip.coins"};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -245,7 +242,7 @@ int runTextCheck(std::ostream& out) {
     }
     // A key that code looks up, that no scene binds and no run-time box takes, would go unchecked.
     for (const char* key : LangKeys::all) {
-        if (covered.count(key) || kShownByTheHost.count(key)) continue;
+        if (covered.count(key)) continue;
         bool atRunTime = false;
         for (const RuntimeBox& box : runtimeBoxes())
             for (const std::string& prefix : box.prefixes) atRunTime = atRunTime || startsWith(key, prefix);

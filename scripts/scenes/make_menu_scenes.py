@@ -516,10 +516,16 @@ def desktop_notices():
                             "dialog": d + "/Dialog", "dialogTitle": d + "/Dialog/Panel/Title",
                             "dialogMessage": d + "/Dialog/Panel/Message"}],
             "children": [
+                # As wide and high as its text needs.
                 {"name": "Toast", "active": False,
                  "components": [rect(0, -250, 900, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": WHITE,
-                                                         "raycastTarget": False}],
-                 "children": [literal("Text", "", 0, 0, 860, 64, 28, WHITE)]},
+                                                         "raycastTarget": False},
+                                {"type": "TextBox", "text": d + "/Toast/Text", "padding": [30, 10], "minSize": [360, 76],
+                                 "maxWidth": 1000, "maxHeight": 180}],
+                 "children": [{"name": "Text",
+                               "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                               "sizeDelta": [-60, -20]},
+                                              {"type": "Text", "text": "", "fontSize": 28, "color": WHITE}]}]},
                 panel("Dialog", [panel("Panel", [
                     literal("Title", "", 0, 155, 560, 60, 34, GOLD),
                     literal("Message", "", 0, 20, 600, 190, 26, WHITE),
