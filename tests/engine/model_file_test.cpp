@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include <unistd.h>
+
 #include "engine/log/Log.h"
 #include "engine/render/ModelFile.h"
 #include "engine/render/ModelLibrary.h"
@@ -20,7 +22,8 @@ class ModelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               (std::string("trailblade-models-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("trailblade-models-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         fs::create_directories(root / "models");
     }
     void TearDown() override { fs::remove_all(root); }

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/EngineRegistration.h"
@@ -21,7 +24,8 @@ protected:
     void SetUp() override {
         eng::registerEngineClasses();
         root = fs::temp_directory_path() /
-               (std::string("trailblade-scenes-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("trailblade-scenes-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         fs::create_directories(root / "scenes");
         write("Truncated", R"({"objects": [ {"name": )");
         write("NoObjects", R"({"things": []})");
