@@ -36,7 +36,8 @@ void ScenarioRun::runLine(const Command& c) {
         }
         case Verb::Click: button(c, "click").click(); return;
         case Verb::Press: button(c, "press").pointerDown(); return;
-        case Verb::Release: button(c, "release").pointerUp(true); return;
+        // A finger lifts wherever it is: a button hidden while held still hears its release.
+        case Verb::Release: heldButton(c).pointerUp(true); return;
         case Verb::KeyDown:
         case Verb::KeyUp:
             e.input().queueKey(*eng::keyFromName(c.arg(0)), c.verb == Verb::KeyDown);

@@ -211,6 +211,13 @@ private:
         return *b;
     }
 
+    eng::Button& heldButton(const Command& c) {
+        const std::string& path = c.arg(0);
+        eng::Button* b = resolveObject(world(), path).getComponent<eng::Button>();
+        if (!b) throw ScenarioError("\"" + path + "\" has no Button");
+        return *b;
+    }
+
     template <class T>
     T& componentOn(const std::string& path, const char* what) {
         eng::GameObject& o = resolveObject(world(), path);

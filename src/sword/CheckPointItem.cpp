@@ -13,8 +13,15 @@ void CheckPointItem::start() {
 
 void CheckPointItem::onTriggerEnter2D(eng::Collider2D& other) {
     if (!other.gameObject().compareTag("Player")) return;
+    PlayerController* pc = PlayerController::Instance.get();
+    if (pc && pc->PlacedOn(this)) return;
     eng::setActive(particle.get(), true);
-    if (PlayerController::Instance) PlayerController::Instance->SetCheckPoint(this);
+    if (pc) pc->SetCheckPoint(this);
+}
+
+void CheckPointItem::onTriggerExit2D(eng::Collider2D& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    if (PlayerController::Instance) PlayerController::Instance->LeftCheckPoint(this);
 }
 
 void CheckPointItem::Reset() { eng::setActive(particle.get(), false); }

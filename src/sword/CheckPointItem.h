@@ -1,6 +1,7 @@
 #pragma once
 // A checkpoint of a stage block: touched by the character it becomes the return point and
-// shows its reached mark until the next reset.
+// shows its reached mark until the next reset. The start checkpoint the character is placed on
+// is not reached by standing there, only by coming back to it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ public:
 
     void start() override;
     void onTriggerEnter2D(eng::Collider2D& other) override;
+    void onTriggerExit2D(eng::Collider2D& other) override;
 
     // Hides the reached mark.
     void Reset();

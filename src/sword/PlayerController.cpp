@@ -58,8 +58,13 @@ void PlayerController::SetCheckPoint(CheckPointItem* item) {
     if (item && item != checkPoint_Curr.get()) checkPoint_Curr = item;
 }
 
+void PlayerController::LeftCheckPoint(const CheckPointItem* item) {
+    if (item && item == checkPoint_Start.get()) placedOnStart_ = false;
+}
+
 void PlayerController::RespawnPlayer() {
     verdictHolds_ = false;
+    placedOnStart_ = true;
     setUseControl(true);
     if (PlayerActor* p = player.get()) p->Init(positionOf(checkPoint_Start.get()));
     if (Dragon::Instance) Dragon::Instance->Hide_Dialog();
@@ -68,6 +73,7 @@ void PlayerController::RespawnPlayer() {
 void PlayerController::ResetPlayer(bool newGame) {
     // Parked at the start for the menu: a verdict still running no longer has the character.
     verdictHolds_ = false;
+    placedOnStart_ = true;
     checkPoint_Curr = nullptr;
     if (Sword* s = sword.get()) s->Reset(newGame);
     if (PlayerActor* p = player.get()) p->Reset(positionOf(checkPoint_Start.get()));
@@ -90,9 +96,11 @@ void PlayerController::moveUnderTransition(bool toCheckPoint, eng::Vec3 pos) {
     // The checkpoint is read at the middle, with the screen covered.
     auto middle = [self, toCheckPoint, pos] {
         if (!self) return;
-        const eng::Vec3 target = toCheckPoint ? positionOf(self->checkPoint_Curr ? self->checkPoint_Curr.get()
-                                                                                 : self->checkPoint_Start.get())
+        const bool toStart = toCheckPoint && !self->checkPoint_Curr;
+        const eng::Vec3 target = toCheckPoint ? positionOf(toStart ? self->checkPoint_Start.get()
+                                                                   : self->checkPoint_Curr.get())
                                               : pos;
+        self->placedOnStart_ = toStart;
         if (PlayerActor* p = self->player.get()) p->transform().setPosition(target);
         if (Sword* s = self->sword.get()) s->transform().setLocalRotation(eng::Quat::identity());
     };

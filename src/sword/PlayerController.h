@@ -35,6 +35,11 @@ public:
     void update() override;
 
     void SetCheckPoint(CheckPointItem* item);
+    // True for the start checkpoint while the character stands where it was placed on it (a
+    // respawn, a reset, a return with no checkpoint reached): standing there is not reaching it.
+    bool PlacedOn(const CheckPointItem* item) const { return placedOnStart_ && item && item == checkPoint_Start.get(); }
+    // The character has left `item`'s area.
+    void LeftCheckPoint(const CheckPointItem* item);
     // Control on, the character alive and dynamic at the start, the dragon's bubble hidden;
     // the end of a verdict's hold.
     void RespawnPlayer();
@@ -57,6 +62,7 @@ private:
     bool refusesMoves() const;
     bool useControl_ = false;
     bool verdictHolds_ = false;
+    bool placedOnStart_ = false;
 };
 
 }  // namespace R57

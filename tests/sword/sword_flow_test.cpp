@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "sword/ControlUI.h"
+#include "sword/CheckPointItem.h"
 #include "sword/Dragon.h"
 #include "sword/SoundMgr.h"
 #include "sword/StageMgr.h"
@@ -128,20 +129,23 @@ TEST_F(SwordGame, AWatchedTransferVideoClosesThePopupAndCarriesTheCharacterOn) {
     open();
     ui().Button_Clicked("Start");
     runFor(1.0);
+    // Reached by hand, as by coming back to it: on to the next checkpoint.
+    controller().SetCheckPoint(at("Stage1/CheckPoint1_1").getComponent<R57::CheckPointItem>());
     ui().Button_Clicked("Transfer");
     ui().Button_Clicked("TransferReward");
     EXPECT_FALSE(shown("Canvas/TransferPopup"));
     EXPECT_FALSE(controller().getUseControl());
     runFor(1.0);
-    // Standing on the start, the character has touched it: on to the next checkpoint.
     EXPECT_LT(distance(player().transform().position(), at("Stage1/CheckPoint1_2").transform().position()), 0.3f);
     EXPECT_TRUE(controller().getUseControl());
 
-    // With no checkpoint touched since the last reset: six units above the dragon.
+    // Standing on the start where the character was placed reaches no checkpoint: right after
+    // "Start", six units above the dragon.
     ui().Button_Clicked("Home");
     runFor(1.0);
     ui().Button_Clicked("Start");
-    controller().checkPoint_Curr = nullptr;
+    runFor(1.0);
+    EXPECT_EQ(controller().checkPoint_Curr.get(), nullptr);
     ui().Button_Clicked("TransferReward");
     runFor(0.4);
     const eng::Vec3 dragon = at("DragonRoom").getComponentInChildren<R57::Dragon>(true)->transform().position();

@@ -22,6 +22,12 @@ bool Button::pointerUp(bool inside) {
     return true;
 }
 
+void Button::onDisable() {
+    if (!pressed_) return;
+    pressed_ = false;
+    gameObject().world().guard(*this, "onRelease", [&] { onRelease.invoke(); });
+}
+
 bool Button::click() {
     if (!accepts()) return false;
     gameObject().world().guard(*this, "onClick", [&] { onClick.invoke(); });

@@ -1,6 +1,6 @@
 #pragma once
 // A UI button: clicks, and press and release for hold buttons. Hidden or non-interactable
-// buttons ignore the pointer.
+// buttons ignore the pointer; every press is followed by one release.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -27,7 +27,9 @@ public:
     bool pointerUp(bool inside = true);
     bool click();
 
-    void onDisable() override { pressed_ = false; }
+    // A press ends with its button: hidden or disabled while held, the button is let go
+    // (onRelease, no click), so that a hold never outlasts what the player can see and let go.
+    void onDisable() override;
 
 private:
     bool pressed_ = false;
