@@ -28,6 +28,7 @@
 #include "scenes/JeepGround.h"
 #include "scenes/JeepGroundPaint.h"
 #include "scenes/JeepLevelFile.h"
+#include "scenes/JeepLook.h"
 #include "scenes/JeepModeContent.h"
 #include "scenes/JeepRoute.h"
 #include "scenes/JeepSpeedPickup.h"
@@ -42,7 +43,7 @@ namespace {
 using eng::GameObject;
 
 // The bridge, the ad hook, the sound player and the sun.
-void addServices() {
+eng::Light& addServices() {
     make("Constant").addComponent<Constant>();
     make("Ads_Reward").addComponent<Ads_Reward>();
     GameObject& soundObject = make("SoundManager");
@@ -55,6 +56,19 @@ void addServices() {
     sun.color = eng::Color{1.0f, 0.95f, 0.86f, 1};
     sun.intensity = 1.05f;
     sun.ambient = 0.42f;
+    return sun;
+}
+
+// The played level's light and sky: the sun's colour, strength and height, and the haze the
+// far side of the level fades into.
+void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera) {
+    sun.color = look.sun;
+    sun.intensity = look.sunIntensity;
+    sun.ambient = look.skyLight;
+    sun.transform().setEulerAngles({look.sunPitch, -30, 0});
+    camera.background = look.sky;
+    camera.fogStart = look.hazeStart;
+    camera.fogEnd = look.hazeEnd;
 }
 
 // The level's screens (assets/screens/SCENE.json, written by scripts/scenes/make_level_screens.py):
@@ -102,6 +116,7 @@ struct Levels {
     std::vector<float> timeLimits;
     std::vector<rewardspeed*> pickups;
     std::vector<JeepTrack> tracks;
+    const JeepLook* look = nullptr;  // the played level's
 };
 
 // The level the controller will play: the stored one, or the nearest that exists.
@@ -159,6 +174,7 @@ Levels<Mode> buildLevels(const JeepVehicle& vehicle, const std::vector<eng::Ref<
             continue;
         }
         buildJeepGround(level, *layout, failPanel);
+        out.look = jeepLookNamed(layout->look);
         out.tracks.push_back({&level, jeepTrackOf(*layout)});
         GameObject& spawn = make("SpawnPoint", &level, layout->spawnPosition + eng::Vec3{0, 1.2f, 0}, {0, layout->spawnYaw, 0});
         out.pickups.push_back(layout->hasSpeedPickup ? &buildJeepSpeedPickup(level, *layout, speedOffer, speedNote) : nullptr);
@@ -216,7 +232,7 @@ void wireDialogs(const Screens& screens, Controller& level) {
 template <class Mode>
 void buildScene() {
     using Content = JeepModeContent<Mode>;
-    addServices();
+    eng::Light& sun = addServices();
     GameObject& arrowTarget = make("ArrowTarget");
     const JeepVehicle vehicle = buildJeepVehicle(Content::vehicle());
     auto& arrow = *vehicle.arrow->getComponent<N904::KVRT_ArrowDirection>();
@@ -225,6 +241,7 @@ void buildScene() {
 
     Screens screens(Mode::gameplayScene);
     Levels<Mode> levels = buildLevels<Mode>(vehicle, arrows, screens);
+    if (levels.look) lightFor(*levels.look, sun, *vehicle.camera->getComponent<eng::Camera>());
     addJeepWheelDust(vehicle, levels.tracks);
 
     make("SpeedBoost").addComponent<typename Content::SpeedBoost>();

@@ -1,6 +1,7 @@
 #include "scenes/JeepGround.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "scenes/JeepEffects.h"
 #include "scenes/JeepGroundPaint.h"
 #include "scenes/JeepLevelLayout.h"
+#include "scenes/JeepLook.h"
 #include "scenes/ObjectBuilders.h"
 
 namespace scenes {
@@ -37,32 +39,57 @@ void addHeightGrid(GameObject& level, const JeepLevelLayout& layout) {
     look.castShadow = false;
 }
 
-// Walls round the ground so that nobody drives off the edge of the world.
-void addWalls(GameObject& level, const JeepLevelLayout& layout) {
+// Walls round the ground so that nobody drives off the edge of the world: a run of short
+// stretches along each edge, each reaching from below the lowest ground under it to well above
+// the highest, so that no sky shows between wall and ground wherever the ground rises or dips.
+void addWalls(GameObject& level, const JeepLevelLayout& layout, const JeepLook& look) {
     GameObject& walls = make("Walls", &level);
-    const float w = layout.halfWidth(), d = layout.halfDepth(), h = 4.0f, t = 1.0f;
+    const float w = layout.halfWidth(), d = layout.halfDepth(), t = 1.0f;
+    constexpr float kStretch = 12.0f, kBelow = 1.5f, kAbove = 3.0f;
     const Vec3 c = layout.groundCenter;
-    const Vec3 at[] = {{c.x, 0, c.z + d}, {c.x, 0, c.z - d}, {c.x + w, 0, c.z}, {c.x - w, 0, c.z}};
-    const Vec3 size[] = {{2 * w, h, t}, {2 * w, h, t}, {t, h, 2 * d}, {t, h, 2 * d}};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& wall = make("Wall" + std::to_string(i + 1), &walls, at[i] + Vec3{0, 0.5f * h - 1.0f, 0});
-        wall.setTag("Wall");
-        wall.addComponent<eng::BoxCollider>().size = size[i];
-        staticMesh(wall, Primitive::Box, Color{0.66f, 0.52f, 0.36f, 1}, size[i]);
-        // A lighter coping along the top, so that the wall reads as built stone.
-        const Vec3 cap{size[i].x + 0.3f, 0.35f, size[i].z + 0.3f};
-        staticMesh(make("Coping", &wall, {0, 0.5f * h, 0}), Primitive::Box, Color{0.82f, 0.74f, 0.6f, 1}, cap).castShadow =
-            false;
+    struct Edge {
+        Vec3 from, along;  // the edge's start and its unit direction
+        float length;
+    };
+    const Edge edges[] = {{{c.x - w, 0, c.z + d}, {1, 0, 0}, 2 * w},
+                          {{c.x - w, 0, c.z - d}, {1, 0, 0}, 2 * w},
+                          {{c.x + w, 0, c.z - d}, {0, 0, 1}, 2 * d},
+                          {{c.x - w, 0, c.z - d}, {0, 0, 1}, 2 * d}};
+    int n = 0;
+    for (const Edge& e : edges) {
+        const int stretches = std::max(1, static_cast<int>(std::ceil(e.length / kStretch)));
+        const float each = e.length / static_cast<float>(stretches);
+        for (int k = 0; k < stretches; ++k) {
+            float low = 1e9f, high = -1e9f;
+            for (float s = each * k; s <= each * (k + 1) + 1e-3f; s += 0.5f * layout.cellSize) {
+                const Vec3 p = e.from + e.along * std::min(s, e.length);
+                const float g = layout.heightAt(p.x, p.z);
+                low = std::min(low, g);
+                high = std::max(high, g);
+            }
+            const float bottom = low - kBelow, top = high + kAbove;
+            // A little longer than its share, so that neighbours overlap at their steps.
+            const float length = each + t;
+            const Vec3 size = e.along.x != 0 ? Vec3{length, top - bottom, t} : Vec3{t, top - bottom, length};
+            const Vec3 middle = e.from + e.along * (each * (k + 0.5f));
+            GameObject& wall = make("Wall" + std::to_string(++n), &walls, {middle.x, 0.5f * (top + bottom), middle.z});
+            wall.setTag("Wall");
+            wall.addComponent<eng::BoxCollider>().size = size;
+            staticMesh(wall, Primitive::Box, look.wall, size);
+            // A lighter coping along the top, so that the wall reads as built stone.
+            const Vec3 cap{size.x + 0.3f, 0.35f, size.z + 0.3f};
+            staticMesh(make("Coping", &wall, {0, 0.5f * size.y, 0}), Primitive::Box, look.coping, cap).castShadow = false;
+        }
     }
 }
 
 // Scenery beyond the walls, never in the way: rounded hills fading into the haze and a ring of
-// pines just outside. The numbers only vary the shapes from one to the next.
-void addScenery(GameObject& level, const JeepLevelLayout& layout) {
+// trees just outside, in the colours of the level's country, as many as it grows. The numbers
+// only vary the shapes from one to the next.
+void addScenery(GameObject& level, const JeepLevelLayout& layout, const JeepLook& look) {
     GameObject& scenery = make("Scenery", &level);
     const float w = layout.halfWidth(), d = layout.halfDepth();
     const Vec3 c = layout.groundCenter;
-    const Color hillColors[] = {{0.36f, 0.55f, 0.3f, 1}, {0.42f, 0.6f, 0.34f, 1}, {0.33f, 0.5f, 0.36f, 1}};
     const int hillsPerSide = 5;
     int n = 0;
     for (int side = 0; side < 4; ++side)
@@ -76,7 +103,7 @@ void addScenery(GameObject& level, const JeepLevelLayout& layout) {
             const Vec3 at = alongX ? Vec3{c.x + t * (w + 30), -4, c.z + sign * (d + out)}
                                    : Vec3{c.x + sign * (w + out), -4, c.z + t * (d + 30)};
             auto& hill = staticMesh(make("Hill" + std::to_string(++n), &scenery, at), Primitive::Sphere,
-                              hillColors[(k + side) % 3], {width, height, width});
+                              look.farHills[(k + side) % 3], {width, height, width});
             hill.castShadow = false;
         }
     n = 0;
@@ -87,6 +114,7 @@ void addScenery(GameObject& level, const JeepLevelLayout& layout) {
         const float length = alongX ? 2 * w : 2 * d;
         const int count = std::max(2, static_cast<int>(length / spacing));
         for (int k = 0; k < count; ++k) {
+            if (static_cast<float>((k * 7 + side * 3) % 10) >= look.treeShare * 10.0f) continue;
             const float t = (k + 0.5f) / count * 2.0f - 1.0f;
             const float out = 6.0f + 3.0f * static_cast<float>((k * 3 + side) % 3);
             const Vec3 at = alongX ? Vec3{c.x + t * w, 0, c.z + sign * (d + out)} : Vec3{c.x + sign * (w + out), 0, c.z + t * d};
@@ -95,7 +123,7 @@ void addScenery(GameObject& level, const JeepLevelLayout& layout) {
             staticMesh(make("Trunk", &tree, {0, 1.0f, 0}), Primitive::Cylinder, Color{0.45f, 0.3f, 0.18f, 1},
                  {0.6f, 2.0f, 0.6f});
             staticMesh(make("Crown", &tree, {0, 2.0f + 0.5f * tall, 0}), Primitive::Cone,
-                 (k + side) % 2 ? Color{0.18f, 0.42f, 0.22f, 1} : Color{0.22f, 0.48f, 0.2f, 1},
+                 look.crowns[(k + side) % 2],
                  {0.45f * tall, tall, 0.45f * tall});
             blobShadow(tree, 0.6f * tall, 0.6f * tall, 0.06f, true);
         }
@@ -149,9 +177,11 @@ void addRocks(GameObject& level, const JeepLevelLayout& layout) {
 }  // namespace
 
 void buildJeepGround(GameObject& level, const JeepLevelLayout& layout, GameObject* failPanel) {
+    const JeepLook* found = jeepLookNamed(layout.look);
+    const JeepLook& look = found ? *found : *jeepLookNamed("meadow");
     addHeightGrid(level, layout);
-    addWalls(level, layout);
-    addScenery(level, layout);
+    addWalls(level, layout, look);
+    addScenery(level, layout, look);
     GameObject& water = make("Water", &level);
     int n = 0;
     for (const JeepObstacle& p : layout.ponds) addPond(water, ++n, p, failPanel);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scenes/JeepLevelLayout.h"
+#include "scenes/JeepLook.h"
 
 namespace scenes {
 
@@ -12,12 +13,6 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-const Color kLushGrass{0.36f, 0.6f, 0.25f, 1};
-const Color kDryGrass{0.6f, 0.7f, 0.32f, 1};
-const Color kBareDirt{0.58f, 0.47f, 0.31f, 1};
-const Color kRock{0.55f, 0.53f, 0.5f, 1};
-const Color kWornDirt{0.66f, 0.48f, 0.29f, 1};
-const Color kSand{0.86f, 0.77f, 0.55f, 1};
 const Color kPondBed{0.32f, 0.36f, 0.3f, 1};
 
 Color mix(Color a, Color b, float t) {
@@ -58,7 +53,9 @@ float distanceFromJeepTrack(const std::vector<Vec3>& track, Vec3 p) {
 }
 
 std::vector<Color> paintJeepGround(const JeepLevelLayout& layout) {
-    std::vector<Color> colors(layout.heights.size(), kGrass);
+    const JeepLook* found = jeepLookNamed(layout.look);
+    const JeepLook& look = found ? *found : *jeepLookNamed("meadow");
+    std::vector<Color> colors(layout.heights.size(), look.lush);
     if (layout.columns < 2 || layout.rows < 2 || layout.heights.size() < colors.size()) return colors;
     const std::vector<Vec3> route = jeepTrackOf(layout);
     float lowest = layout.heights[0], highest = layout.heights[0];
@@ -76,12 +73,12 @@ std::vector<Color> paintJeepGround(const JeepLevelLayout& layout) {
             const float here = h(c, r);
             const float slope = std::hypot(h(c + 1, r) - h(c - 1, r), h(c, r + 1) - h(c, r - 1)) / (2 * layout.cellSize);
             // Lush in the hollows, drier up the rises, in patches; bare where it steepens.
-            Color ground = mix(kLushGrass, kDryGrass, (here - lowest) / span * 0.8f + 0.15f * patches(x, z));
-            ground = mix(ground, kBareDirt, smooth(0.12f, 0.22f, slope));
-            ground = mix(ground, kRock, smooth(0.24f, 0.36f, slope));
+            Color ground = mix(look.lush, look.dry, (here - lowest) / span * 0.8f + 0.15f * patches(x, z));
+            ground = mix(ground, look.bare, smooth(0.12f, 0.22f, slope));
+            ground = mix(ground, look.rock, smooth(0.24f, 0.36f, slope));
             // The track, worn a little darker in patches.
             const float fromTrack = distanceFromJeepTrack(route, {x, 0, z});
-            const Color track = mix(kTrackDirt, kWornDirt, 0.5f + 0.5f * patches(1.7f * z, 1.7f * x));
+            const Color track = mix(look.track, look.wornTrack, 0.5f + 0.5f * patches(1.7f * z, 1.7f * x));
             ground = mix(ground, track, 1.0f - smooth(kTrackHalfWidth, kTrackHalfWidth + kTrackFade, fromTrack));
             // Sand round each pond, and a dark bed under its water.
             for (const JeepObstacle& p : layout.ponds) {
@@ -90,7 +87,7 @@ std::vector<Color> paintJeepGround(const JeepLevelLayout& layout) {
                 const float lx = std::abs(dx * std::cos(yaw) - dz * std::sin(yaw)) - 0.5f * p.size.x;
                 const float lz = std::abs(dx * std::sin(yaw) + dz * std::cos(yaw)) - 0.5f * p.size.z;
                 const float outside = std::max(lx, lz);  // below 0 inside the pond
-                if (outside < 3.5f) ground = mix(ground, kSand, 1.0f - smooth(2.0f, 3.5f, outside));
+                if (outside < 3.5f) ground = mix(ground, look.shore, 1.0f - smooth(2.0f, 3.5f, outside));
                 if (outside < -0.5f) ground = kPondBed;
             }
             colors[std::size_t(r) * layout.columns + c] = ground;

@@ -1,6 +1,6 @@
 #pragma once
-// The colours of a jeep level's ground, one per height of its grid: grass that is lusher in
-// the hollows and drier on the rises, bare dirt where it steepens and rock on the steepest
+// The colours of a jeep level's ground in its look (scenes/JeepLook.h), one per height of its
+// grid: cover that is lusher in the hollows and drier on the rises, bare dirt where it steepens and rock on the steepest
 // slopes, the dirt track from the spawn point through every stop in order, and sand round the
 // ponds.
 
@@ -22,8 +22,5 @@ std::vector<eng::Vec3> jeepTrackOf(const JeepLevelLayout& layout);
 // Metres on the ground from `p` to the track's middle line.
 float distanceFromJeepTrack(const std::vector<eng::Vec3>& track, eng::Vec3 p);
 
-// Ground colours, for checks that want to tell them apart.
-inline constexpr eng::Color kGrass{0.44f, 0.66f, 0.27f, 1};
-inline constexpr eng::Color kTrackDirt{0.74f, 0.55f, 0.33f, 1};
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "scenes/JeepGroundShape.h"
+#include "scenes/JeepLook.h"
 #include "scenes/LevelData.h"
 
 namespace scenes {
@@ -82,6 +83,8 @@ JeepLevelLayout readJeepCourse(const LevelFile& file, JeepGroundDetail detail) {
     course.timeLimit = root.number("timeLimit");
     course.objective = root.text("objective", "");
     course.vehicle = root.integer("vehicle", 0);
+    course.look = root.text("look", course.look);
+    if (!jeepLookNamed(course.look)) root.refuse("look", "must be one of " + jeepLookNames());
 
     const JeepGroundShape ground = readGround(root.child("ground"));
     course.groundCenter = {ground.center.x, 0, ground.center.y};

@@ -27,6 +27,7 @@ struct JeepPlacement {
 
 struct JeepLevelLayout {
     std::string name;  // the level's object, "Level1" ...
+    std::string look = "meadow";  // a JeepLook's name: the colours of the country
 
     // Ground: `columns` x `rows` heights, `cellSize` apart, centred on `groundCenter`.
     eng::Vec3 groundCenter;

@@ -31,6 +31,8 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
     drive.trackWidth = look.bodySize.x - 0.1f;
     drive.wheelBase = look.bodySize.z - 1.3f;
     drive.maxEngineForce = look.engineForce;
+    // Quick enough to feel fast over open ground, slow enough to take the next turn after a stop.
+    drive.maxSpeed = 24.0f;
     // Wheels well below the body, so that it clears the bumps.
     drive.axleHeight = -0.45f;
     drive.rollInfluence = 0.04f;
