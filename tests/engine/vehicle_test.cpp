@@ -263,3 +263,24 @@ TEST_F(VehicleTest, PullsAwayBrisklySlowsWhenLetGoAndATapTurnsAndRecentres) {
     EXPECT_GT(turned, 2.0f);
     EXPECT_LT(turned, 15.0f);
 }
+
+TEST_F(VehicleTest, AGamepadDrivesOnItsTriggersAndSteersOnItsStick) {
+    eng::VehicleController& v = car();
+    v.controlEnabled = true;
+    runFor(1);
+    eng::Input& in = engine->input();
+    in.queuePadAxis(eng::PadAxis::RightTrigger, 1);
+    in.queuePadAxis(eng::PadAxis::LeftX, -1);
+    runFor(3);
+    EXPECT_GT(v.speed(), 5);
+    EXPECT_LT(v.transform().forward().x, -0.3f);
+    EXPECT_LT(v.steering(), -0.5f);
+    // The left trigger reverses; a stick resting a little off its centre steers nothing.
+    in.queuePadAxis(eng::PadAxis::RightTrigger, 0);
+    in.queuePadAxis(eng::PadAxis::LeftTrigger, 1);
+    in.queuePadAxis(eng::PadAxis::LeftX, 0.1f);
+    runFor(0.1);
+    EXPECT_LT(v.throttle(), 0);
+    runFor(2);
+    EXPECT_NEAR(v.steering(), 0, 1e-5f);
+}

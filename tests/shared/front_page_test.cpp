@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "shared/ButtonMgr.h"
 #include "shared/Constant.h"
+#include "shared/DesktopHost.h"
 #include "shared/LocalizationManager.h"
 #include "shared/RewardNode.h"
 #include "support/EngineFixture.h"
@@ -18,7 +19,7 @@
 namespace {
 
 using BTN = ButtonMgr::BTN;
-enum class Mode { Test, Desktop, Android };
+enum class Mode { Test, Desktop, DesktopEdition, Android };
 
 const BTN kAll[] = {BTN::REWARD, BTN::MOREGAME, BTN::YINSI, BTN::KEFU, BTN::EXIT,
                     BTN::AGE,    BTN::LANG,     BTN::INSTALL, BTN::NATIVEICON};
@@ -39,6 +40,7 @@ protected:
         eng::GameObject& o = engine->world().create("Constant");
         o.addComponent<Constant>().isTest = mode == Mode::Test;
         o.addComponent<RewardNode>();
+        if (mode == Mode::DesktopEdition) DesktopHost::install({"en_US.UTF-8"});
     }
     // One front-page button of each kind, with a button and an image, started.
     void frontPage() {
@@ -77,6 +79,8 @@ TEST_F(FrontPageTest, TheChannelAndTheHostsAnswersDecideWhichButtonsShow) {
     const Row rows[] = {
         {"test mode", Mode::Test, "", "EA", "My/Textrues/18"},
         {"desktop defaults", Mode::Desktop, "", "RYEA", "My/Textrues/8"},
+        // Its privacy page, the language, exit and its rating; no video for nothing, no store.
+        {"the desktop edition", Mode::DesktopEdition, "", "YEAL", "My/Textrues/8"},
         {"overseas", Mode::Android, "overseas", "RE", ""},
         {"oppo", Mode::Android, "oppo", "RMYKEA", "My/Textrues/12"},
         {"hw", Mode::Android, "hw", "RYEAL", "My/Textrues/12"},

@@ -15,6 +15,7 @@ public:
     bool playing(int voice) const override { return voices_.count(voice) != 0; }
     void setVolume(int, float) override {}
     void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
     void setMasterVolume(float) override {}
     void advance(float realSeconds) override;
 
