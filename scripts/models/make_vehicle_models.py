@@ -232,15 +232,17 @@ def jeep():
 
 
 def hammer():
-    """The blue off-roader of mode 2: a wide, closed body with a tall cab and two windows a
-    side, heavy bumpers with a bull bar, flared arches, a roof rack and a spare wheel on the
-    tail door."""
+    """The olive off-roader of mode 2: a wide, boxy, closed body riding high over its wheels,
+    a tall cab with two windows a side, black cladding along the sills, heavy bumpers with a
+    bull bar, broad flared arches, a roof rack with a lamp bar, a snorkel and a spare wheel on
+    the tail door."""
     write_materials("hammer", {
-        "paint": "#2f5fa8", "paint_light": "#4a7fcc", "trim": "#1e3f73", "bumper": "#1e2530",
+        "paint": "#6f7d3c", "paint_light": "#8c9a52", "trim": "#3c4524", "bumper": "#1e2226",
         "glass": "#9ed8f5", "lamp": "#fff3c4", "tail": "#ff5a5a", "tyre": "#1f2227", "rim": "#9aa4b1",
         "hub": "#4a525e",
     })
-    p = Picture(130, 400, 3.1, -0.45, 0.0100)
+    # The body sits higher over the wheels than the picture's: daylight under the sills.
+    p = Picture(130, 400, 3.1, -0.33, 0.0100)
     m = Model()
     w = 1.0
     m.prism_x("paint", p.outline([(40, 146), (90, 132), (176, 128), (396, 128), (470, 132), (488, 150),
@@ -280,6 +282,21 @@ def hammer():
     m.box("bumper", (-0.42, p.y(154), front + 0.08), (0.42, p.y(146), front + 0.16))
     for wz in (p.z(130), p.z(400)):
         m.mirrored_box("bumper", (w - 0.06, 0.0, wz - 0.62), (w + 0.04, 0.1, wz + 0.62))
+    # Black cladding along the sills, and broad arches standing out over the tyres.
+    for side in (-1, 1):
+        x0, x1 = sorted((side * w, side * (w + 0.05)))
+        m.prism_x("bumper", p.outline([(46, 200), (474, 200), (474, 224), (46, 224)]), x0, x1)
+    for wz in (p.z(130), p.z(400)):
+        for side in (-1, 1):
+            x0, x1 = sorted((side * (w - 0.02), side * (w + 0.16)))
+            m.prism_x("bumper", [(wz - 0.7, -0.02), (wz - 0.55, 0.16), (wz + 0.55, 0.16), (wz + 0.7, -0.02)], x0, x1)
+    # A lamp bar on the roof rack's front, and a snorkel up the right of the windscreen.
+    m.box("bumper", (-0.72, top + 0.08, p.z(362) - 0.06), (0.72, top + 0.2, p.z(362) + 0.06))
+    for k in range(4):
+        x = -0.54 + 0.36 * k
+        m.box("lamp", (x - 0.12, top + 0.1, p.z(362) + 0.06), (x + 0.12, top + 0.18, p.z(362) + 0.09))
+    m.box("bumper", (w + 0.02, p.y(160), p.z(400) - 0.08), (w + 0.12, top + 0.1, p.z(400) + 0.04))
+    m.box("bumper", (w - 0.06, top + 0.02, p.z(400) - 0.08), (w + 0.12, top + 0.12, p.z(400) + 0.12))
     # The spare wheel on the tail door.
     sy = p.y(176)
     m.cylinder_z("tyre", 0.36, back - 0.32, back - 0.06, 12, (0.0, sy))

@@ -38,7 +38,8 @@ inline eng::MeshRenderer& staticMesh(eng::GameObject& o, eng::Primitive shape, e
 inline eng::MeshRenderer& blobShadow(eng::GameObject& o, float width, float length, float height, bool isStatic) {
     eng::MeshRenderer& m = mesh(make("Shadow", &o, {0, height, 0}), eng::Primitive::Blob, {0.05f, 0.08f, 0.04f, 1},
                                 {width, 1, length});
-    m.opacity = 0.42f;
+    // Dark enough to read on pale ground (sand, snow) as well as on grass.
+    m.opacity = 0.62f;
     m.castShadow = false;
     m.isStatic = isStatic;
     return m;

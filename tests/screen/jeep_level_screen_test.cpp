@@ -102,10 +102,12 @@ TEST_P(JeepLevelScreens, LevelsLookLikePlacesOfTheirOwn) {
         ASSERT_GT(img.width, 0) << "level " << level + 1;
         thumbs.push_back(thumbOf(img));
     }
-    EXPECT_GT(difference(thumbs[0], thumbs[1]), 0.06f) << "levels 1 and 2";
-    for (std::size_t a = 1; a < thumbs.size(); ++a)
-        for (std::size_t b = a + 1; b < thumbs.size(); ++b)
-            EXPECT_GT(difference(thumbs[a], thumbs[b]), 0.08f) << "levels " << shown[a] + 1 << " and " << shown[b] + 1;
+    for (std::size_t a = 0; a < thumbs.size(); ++a)
+        for (std::size_t b = a + 1; b < thumbs.size(); ++b) {
+            const float d = difference(thumbs[a], thumbs[b]);
+            std::printf("[ looks    ] mode %d levels %d and %d differ by %.3f\n", mode, shown[a] + 1, shown[b] + 1, d);
+            EXPECT_GT(d, 0.15f) << "levels " << shown[a] + 1 << " and " << shown[b] + 1;
+        }
 }
 
 // The guidance with the stop ahead, beside and behind the vehicle: the arrow shows a good part
