@@ -150,7 +150,7 @@ void addCheckpointManager(const char* name) {
 void registerFrontEndClasses() {
     using namespace N904;
     eng::TypeRegistry& t = eng::types();
-    t.add<KVRT_MainMenuManager>("KVRT_MainMenuManager", "N904")
+    t.add(REFLECTED_TYPE(KVRT_MainMenuManager), "N904")
         .field(REFLECTED(KVRT_MainMenuManager, mainMenuPanel))
         .field(REFLECTED(KVRT_MainMenuManager, Lockbutton))
         .field(REFLECTED(KVRT_MainMenuManager, R57button))
@@ -162,7 +162,7 @@ void registerFrontEndClasses() {
         .op(REFLECTED(KVRT_MainMenuManager, LoadR57))
         .op(REFLECTED(KVRT_MainMenuManager, unlockR57));
 
-    t.add<KVRT_VehicleSelector>("KVRT_VehicleSelector", "N904")
+    t.add(REFLECTED_TYPE(KVRT_VehicleSelector), "N904")
         .field(REFLECTED(KVRT_VehicleSelector, vehicleList))
         .field(REFLECTED(KVRT_VehicleSelector, loadingScreen))
         .field(REFLECTED(KVRT_VehicleSelector, disableButton))
@@ -177,9 +177,9 @@ void registerFrontEndClasses() {
 
     addCheckpointManager<CheckpointManager>("CheckpointManager");
     addCheckpointManager<CheckpointManager2>("CheckpointManager2");
-    t.add<checkpointcount>("checkpointcount").field(REFLECTED(checkpointcount, checkpointManager));
-    t.add<checkpointcount2>("checkpointcount2").field(REFLECTED(checkpointcount2, checkpointManager2));
-    t.add<KVRT_WaterDetector>("KVRT_WaterDetector", "N904").field(REFLECTED(KVRT_WaterDetector, levelFailPanel));
+    t.add(REFLECTED_TYPE(checkpointcount)).field(REFLECTED(checkpointcount, checkpointManager));
+    t.add(REFLECTED_TYPE(checkpointcount2)).field(REFLECTED(checkpointcount2, checkpointManager2));
+    t.add(REFLECTED_TYPE(KVRT_WaterDetector), "N904").field(REFLECTED(KVRT_WaterDetector, levelFailPanel));
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void registerFrontEndClasses() {
 void registerJeepClasses() {
     using namespace N904;
     eng::TypeRegistry& t = eng::types();
-    t.add<KVRT_SoundManager>("KVRT_SoundManager", kNamespace)
+    t.add(REFLECTED_TYPE(KVRT_SoundManager), kNamespace)
         .field(REFLECTED(KVRT_SoundManager, button))
         .field(REFLECTED(KVRT_SoundManager, MainMenu))
         .field(REFLECTED(KVRT_SoundManager, GamePlayJeep1))
@@ -202,16 +202,16 @@ void registerJeepClasses() {
         .staticField(REFLECTED(KVRT_SoundManager, Instance))
         .staticField(REFLECTED(KVRT_SoundManager, soundInstance))
         .staticOp(REFLECTED(KVRT_SoundManager, PlaySound));
-    t.add<KVRT_ArrowDirection>("KVRT_ArrowDirection", kNamespace)
+    t.add(REFLECTED_TYPE(KVRT_ArrowDirection), kNamespace)
         .field(REFLECTED(KVRT_ArrowDirection, lookAtTarget))
         .field(REFLECTED(KVRT_ArrowDirection, currentLevel));
-    t.add<ArrowFacing>("ArrowFacing", kNamespace)
+    t.add(REFLECTED_TYPE(ArrowFacing), kNamespace)
         .field(REFLECTED(ArrowFacing, viewer))
         .field(REFLECTED(ArrowFacing, tilt));
-    t.add<HeldBackByDialogs>("HeldBackByDialogs", kNamespace)
+    t.add(REFLECTED_TYPE(HeldBackByDialogs), kNamespace)
         .field(REFLECTED(HeldBackByDialogs, dialogs))
         .field(REFLECTED(HeldBackByDialogs, buttons));
-    t.add<LevelFailNotice>("LevelFailNotice", kNamespace)
+    t.add(REFLECTED_TYPE(LevelFailNotice), kNamespace)
         .field(REFLECTED(LevelFailNotice, message))
         .field(REFLECTED(LevelFailNotice, controls))
         .field(REFLECTED(LevelFailNotice, outOfTimeKey))
@@ -222,7 +222,7 @@ void registerJeepClasses() {
     t.add<TutorialFastForward<JeepMode2>>("TutorialFastForwardJeep2", kNamespace)
         .field(REFLECTED(TutorialFastForward<JeepMode2>, level))
         .op(REFLECTED(TutorialFastForward<JeepMode2>, Skip));
-    t.add<StopGuide>("StopGuide", kNamespace)
+    t.add(REFLECTED_TYPE(StopGuide), kNamespace)
         .field(REFLECTED(StopGuide, target))
         .field(REFLECTED(StopGuide, vehicle))
         .field(REFLECTED(StopGuide, camera))
@@ -232,16 +232,16 @@ void registerJeepClasses() {
         .field(REFLECTED(StopGuide, pointerSprite))
         .field(REFLECTED(StopGuide, edgeInset))
         .field(REFLECTED(StopGuide, markerHeight));
-    t.add<KVRT_AutoMoveAndRotate>("KVRT_AutoMoveAndRotate", kNamespace)
+    t.add(REFLECTED_TYPE(KVRT_AutoMoveAndRotate), kNamespace)
         .field(REFLECTED(KVRT_AutoMoveAndRotate, moveUnitsPerSecond))
         .field(REFLECTED(KVRT_AutoMoveAndRotate, rotateDegreesPerSecond))
         .field(REFLECTED(KVRT_AutoMoveAndRotate, ignoreTimescale));
-    t.add<KVRT_SetPopText>("KVRT_SetPopText", kNamespace)
+    t.add(REFLECTED_TYPE(KVRT_SetPopText), kNamespace)
         .field(REFLECTED(KVRT_SetPopText, floatingTextObject))
         .field(REFLECTED(KVRT_SetPopText, floatingTextanimator))
         .op(REFLECTED(KVRT_SetPopText, ShowFloatingText));
-    t.add<KVRT_CheckPointsSpawner>("KVRT_CheckPointsSpawner", kNamespace);
-    t.add<KVRT_GUIManager>("KVRT_GUIManager", kNamespace)
+    t.add(REFLECTED_TYPE(KVRT_CheckPointsSpawner), kNamespace);
+    t.add(REFLECTED_TYPE(KVRT_GUIManager), kNamespace)
         .field(REFLECTED(KVRT_GUIManager, tipsPanel))
         .field(REFLECTED(KVRT_GUIManager, pausePanel))
         .op(REFLECTED(KVRT_GUIManager, ShowPausePanel))

@@ -22,8 +22,8 @@
 
 namespace {
 template <class T>
-void addGetSpeed(const char* name, bool hasCarButton) {
-    auto type = eng::types().add<T>(name);
+void addGetSpeed(eng::TypeTag<T> tag, const std::string& name, bool hasCarButton) {
+    auto type = eng::types().add(tag, name);
     type.field(REFLECTED(T, rb));
     // Only mode 1 offers the bonus vehicle from a level; mode 2's component has no such button.
     if (hasCarButton) type.field(REFLECTED(T, getcarbutton));
@@ -45,7 +45,7 @@ void clickFor(RewardCanvas& canvas, const std::string& panelName) {
 // would only be scattered.
 void registerRewardClasses() {
     eng::TypeRegistry& t = eng::types();
-    t.add<unlockvehicle>("unlockvehicle")
+    t.add(REFLECTED_TYPE(unlockvehicle))
         .staticField(REFLECTED(unlockvehicle, Instance))
         .field(REFLECTED(unlockvehicle, left))
         .field(REFLECTED(unlockvehicle, right))
@@ -60,7 +60,7 @@ void registerRewardClasses() {
         .op(REFLECTED(unlockvehicle, UpdateCountdownText))
         .op(REFLECTED(unlockvehicle, StopCountdown));
 
-    t.add<RewardController>("RewardController")
+    t.add(REFLECTED_TYPE(RewardController))
         .staticField(REFLECTED(RewardController, Instance))
         .field(REFLECTED(RewardController, isPortrait))
         .field(REFLECTED(RewardController, isShowAni))
@@ -68,30 +68,30 @@ void registerRewardClasses() {
         .field(REFLECTED(RewardController, isReward))
         .field(REFLECTED(RewardController, currentCanvas))
         .op(REFLECTED(RewardController, ChangeThePanelState));
-    t.add<RewardCanvas>("RewardCanvas")
+    t.add(REFLECTED_TYPE(RewardCanvas))
         .field(REFLECTED(RewardCanvas, rewardPanels))
         .op(REFLECTED(RewardCanvas, ShowThisRewardPanel))
         .op("OnCloseBtnClick", &clickFor<&RewardCanvas::OnCloseBtnClick>)
         .op("OnGetRewardBtnClick", &clickFor<&RewardCanvas::OnGetRewardBtnClick>)
         .op("OnDoubleRewardBtnClick", &clickFor<&RewardCanvas::OnDoubleRewardBtnClick>);
-    t.add<RewardPanel>("RewardPanel")
+    t.add(REFLECTED_TYPE(RewardPanel))
         .field(REFLECTED(RewardPanel, panelState))
         .field(REFLECTED(RewardPanel, isChangeState))
         .field(REFLECTED(RewardPanel, closeBtn))
         .field(REFLECTED(RewardPanel, delayTime))
         .field(REFLECTED(RewardPanel, onReward))
         .field(REFLECTED(RewardPanel, onDoubleReward));
-    t.add<RewardLock>("RewardLock")
+    t.add(REFLECTED_TYPE(RewardLock))
         .field(REFLECTED(RewardLock, button))
         .property("lockKey", [](const RewardLock& l) { return l.lockKey(); })
         .op(REFLECTED(RewardLock, RewardTip))
         .op(REFLECTED(RewardLock, unlocklevel));
-    t.add<LevelSelectBtn>("LevelSelectBtn")
+    t.add(REFLECTED_TYPE(LevelSelectBtn))
         .field(REFLECTED(LevelSelectBtn, levelName))
         .field(REFLECTED(LevelSelectBtn, lockImg))
         .field(REFLECTED(LevelSelectBtn, buttonNum))
         .op(REFLECTED(LevelSelectBtn, LoadSelectScene));
-    t.add<TrialRun>("TrialRun")
+    t.add(REFLECTED_TYPE(TrialRun))
         .field(REFLECTED(TrialRun, trialNumber))
         .field(REFLECTED(TrialRun, timeLimit))
         .field(REFLECTED(TrialRun, extraSeconds))
@@ -115,18 +115,18 @@ void registerRewardClasses() {
         .op(REFLECTED(TrialRun, BackToTrials))
         .op(REFLECTED(TrialRun, NextTrial))
         .op(REFLECTED(TrialRun, WatchForTime));
-    t.add<TrialStop>("TrialStop").field(REFLECTED(TrialStop, trial)).field(REFLECTED(TrialStop, index));
-    t.add<TrialsScreen>("TrialsScreen")
+    t.add(REFLECTED_TYPE(TrialStop)).field(REFLECTED(TrialStop, trial)).field(REFLECTED(TrialStop, index));
+    t.add(REFLECTED_TYPE(TrialsScreen))
         .field(REFLECTED(TrialsScreen, bestTimes))
         .field(REFLECTED(TrialsScreen, bonusBestTime));
-    t.add<GameReward>("GameReward")
+    t.add(REFLECTED_TYPE(GameReward))
         .field(REFLECTED(GameReward, btns))
         .field(REFLECTED(GameReward, time))
         .field(REFLECTED(GameReward, isShow))
         .field(REFLECTED(GameReward, RewardProps))
         .op(REFLECTED(GameReward, BtnTimeCloss));
 
-    t.add<FreeGetReward>("FreeGetReward")
+    t.add(REFLECTED_TYPE(FreeGetReward))
         .staticField(REFLECTED(FreeGetReward, Instance))
         .field(REFLECTED(FreeGetReward, RewardPanel))
         .field(REFLECTED(FreeGetReward, FreeGetCoinPanel))
@@ -138,10 +138,10 @@ void registerRewardClasses() {
         .op(REFLECTED(FreeGetReward, ButtonOnGetCoin))
         .op(REFLECTED(FreeGetReward, ButtonOnGetCar));
 
-    addGetSpeed<GetSpeed>("GetSpeed", GetSpeedMode1::offersBonusVehicle);
-    addGetSpeed<GetSpeed2>("GetSpeed2", GetSpeedMode2::offersBonusVehicle);
+    addGetSpeed(REFLECTED_TYPE(GetSpeed), GetSpeedMode1::offersBonusVehicle);
+    addGetSpeed(REFLECTED_TYPE(GetSpeed2), GetSpeedMode2::offersBonusVehicle);
 
-    t.add<rewardspeed>("rewardspeed")
+    t.add(REFLECTED_TYPE(rewardspeed))
         .field(REFLECTED(rewardspeed, rewardpanel))
         .field(REFLECTED(rewardspeed, rewardspeeditem))
         .field(REFLECTED(rewardspeed, countdownText))

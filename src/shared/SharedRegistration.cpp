@@ -57,7 +57,7 @@ int rewardListenerCount(const Constant& c) {
 void registerSharedClasses() {
     eng::TypeRegistry& t = eng::types();
 
-    t.add<Constant>("Constant")
+    t.add(REFLECTED_TYPE(Constant))
         .staticField(REFLECTED(Constant, instance))
         .field(REFLECTED(Constant, isTest))
         .field(REFLECTED(Constant, nStatus))
@@ -88,17 +88,17 @@ void registerSharedClasses() {
         .op(REFLECTED(Constant, closeNativeIcon))
         .op(REFLECTED(Constant, androidJni));
 
-    t.add<RewardNode>("RewardNode").op(REFLECTED(RewardNode, RewardSuccess));
-    t.add<ChangeState>("ChangeState").op(REFLECTED(ChangeState, ChangeState_));
-    t.add<ChangeState_Start>("ChangeState_Start");
-    t.add<Ads_Reward>("Ads_Reward").staticField(REFLECTED(Ads_Reward, Instance)).op(REFLECTED(Ads_Reward, OpenVideo));
+    t.add(REFLECTED_TYPE(RewardNode)).op(REFLECTED(RewardNode, RewardSuccess));
+    t.add(REFLECTED_TYPE(ChangeState)).op(REFLECTED(ChangeState, ChangeState_));
+    t.add(REFLECTED_TYPE(ChangeState_Start));
+    t.add(REFLECTED_TYPE(Ads_Reward)).staticField(REFLECTED(Ads_Reward, Instance)).op(REFLECTED(Ads_Reward, OpenVideo));
 
-    t.add<SaveNotice>("SaveNotice")
+    t.add(REFLECTED_TYPE(SaveNotice))
         .field(REFLECTED(SaveNotice, notice))
         .field(REFLECTED(SaveNotice, noticeText))
         .field(REFLECTED(SaveNotice, shownSeconds));
 
-    t.add<DesktopNotices>("DesktopNotices")
+    t.add(REFLECTED_TYPE(DesktopNotices))
         .field(REFLECTED(DesktopNotices, toast))
         .field(REFLECTED(DesktopNotices, toastText))
         .field(REFLECTED(DesktopNotices, dialog))
@@ -106,37 +106,37 @@ void registerSharedClasses() {
         .field(REFLECTED(DesktopNotices, dialogMessage))
         .field(REFLECTED(DesktopNotices, toastSeconds))
         .op(REFLECTED(DesktopNotices, CloseDialog));
-    t.add<EditionOnly>("EditionOnly").field(REFLECTED(EditionOnly, desktop));
+    t.add(REFLECTED_TYPE(EditionOnly)).field(REFLECTED(EditionOnly, desktop));
 
-    t.add<SceneLoader>("SceneLoader").op(REFLECTED(SceneLoader, LoadScene));
+    t.add(REFLECTED_TYPE(SceneLoader)).op(REFLECTED(SceneLoader, LoadScene));
 
-    t.add<Health>("Health")
+    t.add(REFLECTED_TYPE(Health))
         .field(REFLECTED(Health, health))
         .field(REFLECTED(Health, NextScene))
         .staticOp(REFLECTED(Health, Initialize))
         .op(REFLECTED(Health, DownHealth));
 
-    t.add<LocalizationManager>("LocalizationManager")
+    t.add(REFLECTED_TYPE(LocalizationManager))
         .staticProperty("language", &currentLanguage)
         .staticOp("setLang", &setLanguage)
         .staticOp("GetValue", &localizedValue);
-    t.add<LocalizationText>("LocalizationText").field(REFLECTED(LocalizationText, key));
-    t.add<LocalizationImage>("LocalizationImage")
+    t.add(REFLECTED_TYPE(LocalizationText)).field(REFLECTED(LocalizationText, key));
+    t.add(REFLECTED_TYPE(LocalizationImage))
         .field(REFLECTED(LocalizationImage, zh))
         .field(REFLECTED(LocalizationImage, en))
         .field(REFLECTED(LocalizationImage, key));
-    t.add<EventManager>("EventManager")
+    t.add(REFLECTED_TYPE(EventManager))
         .staticField(REFLECTED(EventManager, Instance))
         .property("listeners", &hubListenerCount)
         .op(REFLECTED(EventManager, TriggerEvent))
         .op("OnTipPopup", &tipWithoutAction);
-    t.add<MyScript>("MyScript")
+    t.add(REFLECTED_TYPE(MyScript))
         .field(REFLECTED(MyScript, mode))
         .field(REFLECTED(MyScript, button))
         .field(REFLECTED(MyScript, text))
         .op(REFLECTED(MyScript, OnMyEventTriggered));
 
-    t.add<ConsoleDisplay>("ConsoleDisplay")
+    t.add(REFLECTED_TYPE(ConsoleDisplay))
         .staticField(REFLECTED(ConsoleDisplay, Instance))
         .field(REFLECTED(ConsoleDisplay, consoleText))
         .field(REFLECTED(ConsoleDisplay, errorColor))
@@ -151,38 +151,38 @@ void registerSharedClasses() {
         .op(REFLECTED(ConsoleDisplay, ClearConsole))
         .op(REFLECTED(ConsoleDisplay, ToggleConsole));
 
-    t.add<LoadingShow>("LoadingShow")
+    t.add(REFLECTED_TYPE(LoadingShow))
         .field(REFLECTED(LoadingShow, objectToActivate))
         .field(REFLECTED(LoadingShow, progressBar))
         .field(REFLECTED(LoadingShow, imageToReplace))
         .field(REFLECTED(LoadingShow, randomSprites))
         .field(REFLECTED(LoadingShow, nowLevel))
         .op(REFLECTED(LoadingShow, ActivateAndHideWithProgress));
-    t.add<LoadingAnimation>("LoadingAnimation")
+    t.add(REFLECTED_TYPE(LoadingAnimation))
         .field(REFLECTED(LoadingAnimation, loadingText))
         .field(REFLECTED(LoadingAnimation, animationSpeed));
 
-    t.add<ButtonMgr>("ButtonMgr")
+    t.add(REFLECTED_TYPE(ButtonMgr))
         .field(REFLECTED(ButtonMgr, name))
         .field(REFLECTED(ButtonMgr, btn))
         .op(REFLECTED(ButtonMgr, clickReward))
         .op(REFLECTED(ButtonMgr, changeLang));
-    t.add<MusicManager>("MusicManager")
+    t.add(REFLECTED_TYPE(MusicManager))
         .field(REFLECTED(MusicManager, music_on))
         .field(REFLECTED(MusicManager, music_off))
         .op(REFLECTED(MusicManager, setMusic));
 
-    t.add<ButtonScaleEff>("ButtonScaleEff")
+    t.add(REFLECTED_TYPE(ButtonScaleEff))
         .field(REFLECTED(ButtonScaleEff, scaleStartValue))
         .field(REFLECTED(ButtonScaleEff, scaleEndValue))
         .field(REFLECTED(ButtonScaleEff, scaleCD))
         .field(REFLECTED(ButtonScaleEff, animator))
         .field(REFLECTED(ButtonScaleEff, isAdd));
-    t.add<FontZh>("FontZh")
+    t.add(REFLECTED_TYPE(FontZh))
         .field(REFLECTED(FontZh, Alibb))
         .property("text", [](const FontZh& f) { return static_cast<int>(f.text.size()); });
 
-    t.add<DataStoreManage>("DataStoreManage")
+    t.add(REFLECTED_TYPE(DataStoreManage))
         .staticField(REFLECTED(DataStoreManage, Instance))
         .op(REFLECTED(DataStoreManage, SetStringData))
         .op(REFLECTED(DataStoreManage, SetIntData))

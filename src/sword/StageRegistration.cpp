@@ -24,7 +24,7 @@ eng::Vec3 followPos(R57::CameraController& c, float t) { return c.CalculateFollo
 void registerSwordStageClasses() {
     using namespace R57;
     eng::TypeRegistry& t = eng::types();
-    t.add<StageMgr>("StageMgr", kNamespace)
+    t.add(REFLECTED_TYPE(StageMgr), kNamespace)
         .staticField(REFLECTED(StageMgr, Instance))
         .field(REFLECTED(StageMgr, stages))
         .field(REFLECTED(StageMgr, DragonRoom))
@@ -36,18 +36,18 @@ void registerSwordStageClasses() {
         .op(REFLECTED(StageMgr, Next_Stage))
         .op(REFLECTED(StageMgr, Reset))
         .op(REFLECTED(StageMgr, Next_CheckPoint));
-    t.add<CheckPointItem>("CheckPointItem", kNamespace)
+    t.add(REFLECTED_TYPE(CheckPointItem), kNamespace)
         .field(REFLECTED(CheckPointItem, isStart))
         .field(REFLECTED(CheckPointItem, particle))
         .op(REFLECTED(CheckPointItem, Reset))
         .op(REFLECTED(CheckPointItem, Position))
         .op(REFLECTED(CheckPointItem, Alive));
-    t.add<SwordTrigger>("SwordTrigger", kNamespace)
+    t.add(REFLECTED_TYPE(SwordTrigger), kNamespace)
         .field(REFLECTED(SwordTrigger, activaed))
         .field(REFLECTED(SwordTrigger, eyeScale))
         .field(REFLECTED(SwordTrigger, dialog))
         .op(REFLECTED(SwordTrigger, DoEndSequence));
-    t.add<Dragon>("Dragon", kNamespace)
+    t.add(REFLECTED_TYPE(Dragon), kNamespace)
         .staticField(REFLECTED(Dragon, Instance))
         .field(REFLECTED(Dragon, dragon_Sprites))
         .field(REFLECTED(Dragon, dragon_Renderer))
@@ -60,15 +60,15 @@ void registerSwordStageClasses() {
         .op(REFLECTED(Dragon, Show_Dialog))
         .op(REFLECTED(Dragon, Hide_Dialog))
         .op(REFLECTED(Dragon, Set_Fire));
-    t.add<DragonTrigger>("DragonTrigger", kNamespace);
-    t.add<BlackSmith>("BlackSmith", kNamespace)
+    t.add(REFLECTED_TYPE(DragonTrigger), kNamespace);
+    t.add(REFLECTED_TYPE(BlackSmith), kNamespace)
         .staticField(REFLECTED(BlackSmith, Instance))
         .field(REFLECTED(BlackSmith, obj_Dialog))
         .field(REFLECTED(BlackSmith, text_Dialog))
         .op("Show_Dialog", &showBlackSmithLine)
         .op(REFLECTED(BlackSmith, Hide_Dialog));
-    t.add<LookAtPlayer>("LookAtPlayer", kNamespace).field(REFLECTED(LookAtPlayer, renderer));
-    t.add<CameraController>("CameraController", kNamespace)
+    t.add(REFLECTED_TYPE(LookAtPlayer), kNamespace).field(REFLECTED(LookAtPlayer, renderer));
+    t.add(REFLECTED_TYPE(CameraController), kNamespace)
         .staticField(REFLECTED(CameraController, Instance))
         .field(REFLECTED(CameraController, camera))
         .field(REFLECTED(CameraController, follow_Target))
@@ -87,7 +87,7 @@ void registerSwordStageClasses() {
         .field(REFLECTED(CameraController, lookAhead))
         .op(REFLECTED(CameraController, Shake))
         .op("CalculateFollowPos", &followPos);
-    t.add<CameraFraming>("CameraFraming", kNamespace)
+    t.add(REFLECTED_TYPE(CameraFraming), kNamespace)
         .field(REFLECTED(CameraFraming, rig))
         .field(REFLECTED(CameraFraming, character))
         .field(REFLECTED(CameraFraming, focus))
@@ -97,10 +97,10 @@ void registerSwordStageClasses() {
         .field(REFLECTED(CameraFraming, clear_Above))
         .field(REFLECTED(CameraFraming, verdict_ClearBelow))
         .field(REFLECTED(CameraFraming, verdict_Top));
-    t.add<CameraStageBounds>("CameraStageBounds", kNamespace)
+    t.add(REFLECTED_TYPE(CameraStageBounds), kNamespace)
         .field(REFLECTED(CameraStageBounds, rig))
         .field(REFLECTED(CameraStageBounds, maxX_OneStage));
-    t.add<CheatMgr>("CheatMgr", kNamespace)
+    t.add(REFLECTED_TYPE(CheatMgr), kNamespace)
         .field(REFLECTED(CheatMgr, cheats))
         .field(REFLECTED(CheatMgr, button))
         .property("events", [](const CheatMgr& c) { return static_cast<int>(c.events.size()); })

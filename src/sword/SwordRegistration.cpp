@@ -28,12 +28,12 @@ void registerFlow(eng::TypeRegistry& t) {
     using namespace R57;
     // DataMgr has no instance: its values are reached by its own name, and through MainMgr's
     // type as well, where scenarios have long read them.
-    t.add<DataMgr>("DataMgr", kNamespace)
+    t.add(REFLECTED_TYPE(DataMgr), kNamespace)
         .staticField(REFLECTED(DataMgr, GameStage))
         .staticField(REFLECTED(DataMgr, tutorial))
         .staticProperty("Tutorial", [] { return DataMgr::getTutorial(); })
         .staticOp("SetTutorial", &DataMgr::setTutorial);
-    t.add<MainMgr>("MainMgr", kNamespace)
+    t.add(REFLECTED_TYPE(MainMgr), kNamespace)
         .staticField(REFLECTED(MainMgr, Instance))
         .field(REFLECTED(MainMgr, state))
         .field(REFLECTED(MainMgr, mainUI))
@@ -47,7 +47,7 @@ void registerFlow(eng::TypeRegistry& t) {
         .op(REFLECTED(MainMgr, Game_New))
         .staticOp(REFLECTED(MainMgr, CompareState))
         .staticOp("SetTutorial", &DataMgr::setTutorial);
-    t.add<SoundMgr>("SoundMgr", kNamespace)
+    t.add(REFLECTED_TYPE(SoundMgr), kNamespace)
         .staticField(REFLECTED(SoundMgr, Instance))
         .field(REFLECTED(SoundMgr, clips))
         .field(REFLECTED(SoundMgr, source_Bgm))
@@ -58,7 +58,7 @@ void registerFlow(eng::TypeRegistry& t) {
 
 void registerScreen(eng::TypeRegistry& t) {
     using namespace R57;
-    t.add<MainUI>("MainUI", kNamespace)
+    t.add(REFLECTED_TYPE(MainUI), kNamespace)
         .staticField(REFLECTED(MainUI, Instance))
         .field(REFLECTED(MainUI, views))
         .field(REFLECTED(MainUI, popups))
@@ -76,11 +76,11 @@ void registerScreen(eng::TypeRegistry& t) {
         .op(REFLECTED(MainUI, Change_State))
         .op(REFLECTED(MainUI, Play_Sound))
         .op(REFLECTED(MainUI, ReturnHome));
-    t.add<TransitionItem>("TransitionItem", kNamespace)
+    t.add(REFLECTED_TYPE(TransitionItem), kNamespace)
         .field(REFLECTED(TransitionItem, mask))
         .op("Show", &showTransition)
         .op("Hide", &hideTransition);
-    t.add<ControlUI>("ControlUI", kNamespace)
+    t.add(REFLECTED_TYPE(ControlUI), kNamespace)
         .field(REFLECTED(ControlUI, MoveLeft))
         .field(REFLECTED(ControlUI, MoveRight))
         .field(REFLECTED(ControlUI, SwordLeft))
@@ -90,12 +90,12 @@ void registerScreen(eng::TypeRegistry& t) {
         .op(REFLECTED(ControlUI, SwordLeft_Pressed))
         .op(REFLECTED(ControlUI, SwordRight_Pressed))
         .op(REFLECTED(ControlUI, ResetControls));
-    t.add<TutorialItem>("TutorialItem", kNamespace).field(REFLECTED(TutorialItem, tutorial));
+    t.add(REFLECTED_TYPE(TutorialItem), kNamespace).field(REFLECTED(TutorialItem, tutorial));
 }
 
 void registerPlayer(eng::TypeRegistry& t) {
     using namespace R57;
-    t.add<PlayerController>("PlayerController", kNamespace)
+    t.add(REFLECTED_TYPE(PlayerController), kNamespace)
         .staticField(REFLECTED(PlayerController, Instance))
         .field(REFLECTED(PlayerController, player))
         .field(REFLECTED(PlayerController, sword))
@@ -110,7 +110,7 @@ void registerPlayer(eng::TypeRegistry& t) {
         .op(REFLECTED(PlayerController, ResetPlayer))
         .op(REFLECTED(PlayerController, ReturnToCheckPoint))
         .op(REFLECTED(PlayerController, GoToCheckPoint));
-    t.add<PlayerActor>("PlayerActor", kNamespace)
+    t.add(REFLECTED_TYPE(PlayerActor), kNamespace)
         .field(REFLECTED(PlayerActor, rigidBody))
         .field(REFLECTED(PlayerActor, collider))
         .field(REFLECTED(PlayerActor, animator))
@@ -121,8 +121,8 @@ void registerPlayer(eng::TypeRegistry& t) {
         .op(REFLECTED(PlayerActor, Init))
         .op(REFLECTED(PlayerActor, Reset))
         .op(REFLECTED(PlayerActor, Move));
-    t.add<PlayerTrigger>("PlayerTrigger", kNamespace);
-    t.add<Sword>("Sword", kNamespace)
+    t.add(REFLECTED_TYPE(PlayerTrigger), kNamespace);
+    t.add(REFLECTED_TYPE(Sword), kNamespace)
         .field(REFLECTED(Sword, sword_Sprites))
         .field(REFLECTED(Sword, sword_Joint))
         .field(REFLECTED(Sword, sword_Renderer))

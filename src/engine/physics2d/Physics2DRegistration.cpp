@@ -12,7 +12,7 @@ namespace eng {
 void registerPhysics2DClasses() {
     TypeRegistry& t = types();
     using RB = Rigidbody2D;
-    t.add<RB>("Rigidbody2D")
+    t.add(REFLECTED_TYPE(Rigidbody2D))
         .property("bodyType", [](const RB& r) { return r.bodyType(); }, [](RB& r, BodyType2D v) { r.setBodyType(v); })
         .property("isKinematic", [](const RB& r) { return r.isKinematic(); }, [](RB& r, bool v) { r.setKinematic(v); })
         .property("mass", [](const RB& r) { return r.mass(); }, [](RB& r, float v) { r.setMass(v); })
@@ -40,7 +40,7 @@ void registerPhysics2DClasses() {
         .op(REFLECTED(RB, addForce))
         .op(REFLECTED(RB, addTorque));
 
-    t.add<Collider2D>("Collider2D")
+    t.add(REFLECTED_TYPE(Collider2D))
         .property("isTrigger", [](const Collider2D& c) { return c.isTrigger(); },
                   [](Collider2D& c, bool v) { c.setTrigger(v); })
         .property("friction", [](const Collider2D& c) { return c.friction(); },
@@ -51,33 +51,33 @@ void registerPhysics2DClasses() {
         .within(0, 1)
         .property("offset", [](const Collider2D& c) { return c.offset(); }, [](Collider2D& c, Vec2 v) { c.setOffset(v); })
         .within(-1e5, 1e5);
-    t.add<BoxCollider2D>("BoxCollider2D")
+    t.add(REFLECTED_TYPE(BoxCollider2D))
         .inherits<Collider2D>()
         .property("size", [](const BoxCollider2D& c) { return c.size(); }, [](BoxCollider2D& c, Vec2 v) { c.setSize(v); })
         .within(0, 1e5);
-    t.add<CircleCollider2D>("CircleCollider2D")
+    t.add(REFLECTED_TYPE(CircleCollider2D))
         .inherits<Collider2D>()
         .property("radius", [](const CircleCollider2D& c) { return c.radius(); },
                   [](CircleCollider2D& c, float v) { c.setRadius(v); })
         .within(0, 1e5);
-    t.add<CapsuleCollider2D>("CapsuleCollider2D")
+    t.add(REFLECTED_TYPE(CapsuleCollider2D))
         .inherits<Collider2D>()
         .property("size", [](const CapsuleCollider2D& c) { return c.size(); },
                   [](CapsuleCollider2D& c, Vec2 v) { c.setSize(v); })
         .within(0, 1e5);
-    t.add<PolygonCollider2D>("PolygonCollider2D")
+    t.add(REFLECTED_TYPE(PolygonCollider2D))
         .inherits<Collider2D>()
         .property("points", [](const PolygonCollider2D& c) { return c.points(); },
                   [](PolygonCollider2D& c, std::vector<Vec2> v) { c.setPoints(std::move(v)); })
         .within(-1e5, 1e5);
-    t.add<EdgeCollider2D>("EdgeCollider2D")
+    t.add(REFLECTED_TYPE(EdgeCollider2D))
         .inherits<Collider2D>()
         .property("points", [](const EdgeCollider2D& c) { return c.points(); },
                   [](EdgeCollider2D& c, std::vector<Vec2> v) { c.setPoints(std::move(v)); })
         .within(-1e5, 1e5);
 
     using HJ = HingeJoint2D;
-    t.add<HJ>("HingeJoint2D")
+    t.add(REFLECTED_TYPE(HingeJoint2D))
         .property("connectedBody", [](const HJ& j) { return Ref<Rigidbody2D>(j.connectedBody()); },
                   [](HJ& j, Ref<Rigidbody2D> b) { j.setConnectedBody(b.get()); })
         .property("anchor", [](const HJ& j) { return j.anchor(); }, [](HJ& j, Vec2 v) { j.setAnchor(v); })

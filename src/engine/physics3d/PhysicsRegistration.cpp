@@ -8,7 +8,7 @@ namespace eng {
 
 void registerPhysicsClasses() {
     TypeRegistry& t = types();
-    t.add<Rigidbody>("Rigidbody")
+    t.add(REFLECTED_TYPE(Rigidbody))
         .property("mass", [](const Rigidbody& r) { return r.mass(); }, [](Rigidbody& r, float v) { r.setMass(v); })
         .within(0, 1e6)
         .property("isKinematic", [](const Rigidbody& r) { return r.isKinematic(); },
@@ -35,22 +35,22 @@ void registerPhysicsClasses() {
         .op(REFLECTED(Rigidbody, addTorque))
         .op(REFLECTED(Rigidbody, wakeUp));
 
-    auto collider = t.add<Collider>("Collider").property(
+    auto collider = t.add(REFLECTED_TYPE(Collider)).property(
         "isTrigger", [](const Collider& c) { return c.isTrigger(); }, [](Collider& c, bool v) { c.setTrigger(v); });
     collider.reshapingField(REFLECTED(Collider, friction)).within(0, 100);
     collider.reshapingField(REFLECTED(Collider, bounciness)).within(0, 1);
-    auto box = t.add<BoxCollider>("BoxCollider").inherits<Collider>();
+    auto box = t.add(REFLECTED_TYPE(BoxCollider)).inherits<Collider>();
     box.reshapingField(REFLECTED(BoxCollider, center)).within(-1e5, 1e5);
     box.reshapingField(REFLECTED(BoxCollider, size)).within(0, 1e5);
-    auto sphere = t.add<SphereCollider>("SphereCollider").inherits<Collider>();
+    auto sphere = t.add(REFLECTED_TYPE(SphereCollider)).inherits<Collider>();
     sphere.reshapingField(REFLECTED(SphereCollider, center)).within(-1e5, 1e5);
     sphere.reshapingField(REFLECTED(SphereCollider, radius)).within(0, 1e5);
-    auto capsule = t.add<CapsuleCollider>("CapsuleCollider").inherits<Collider>();
+    auto capsule = t.add(REFLECTED_TYPE(CapsuleCollider)).inherits<Collider>();
     capsule.reshapingField(REFLECTED(CapsuleCollider, center)).within(-1e5, 1e5);
     capsule.reshapingField(REFLECTED(CapsuleCollider, radius)).within(0, 1e5);
     capsule.reshapingField(REFLECTED(CapsuleCollider, height)).within(0, 1e5);
     capsule.reshapingField(REFLECTED(CapsuleCollider, direction)).within(0, 2);
-    auto terrain = t.add<TerrainCollider>("TerrainCollider").inherits<Collider>();
+    auto terrain = t.add(REFLECTED_TYPE(TerrainCollider)).inherits<Collider>();
     terrain.reshapingField(REFLECTED(TerrainCollider, columns)).within(0, 4097);
     terrain.reshapingField(REFLECTED(TerrainCollider, rows)).within(0, 4097);
     terrain.reshapingField(REFLECTED(TerrainCollider, cellSize)).within(0, 1e4);

@@ -24,18 +24,18 @@ void registerEngineClasses() {
     if (done) return;
     done = true;
     TypeRegistry& t = types();
-    t.add<RectTransform>("RectTransform")
+    t.add(REFLECTED_TYPE(RectTransform))
         .field(REFLECTED(RectTransform, anchorMin))
         .field(REFLECTED(RectTransform, anchorMax))
         .field(REFLECTED(RectTransform, pivot))
         .field(REFLECTED(RectTransform, anchoredPosition))
         .field(REFLECTED(RectTransform, sizeDelta));
-    t.add<Canvas>("Canvas")
+    t.add(REFLECTED_TYPE(Canvas))
         .field(REFLECTED(Canvas, referenceResolution))
         .field(REFLECTED(Canvas, matchWidthOrHeight))
         .field(REFLECTED(Canvas, sortingOrder))
         .field(REFLECTED(Canvas, worldAnchored));
-    t.add<Text>("Text")
+    t.add(REFLECTED_TYPE(Text))
         .field(REFLECTED(Text, text))
         .field(REFLECTED(Text, color))
         .field(REFLECTED(Text, fontSize))
@@ -43,7 +43,7 @@ void registerEngineClasses() {
         .field(REFLECTED(Text, richText))
         .field(REFLECTED(Text, worldSpace))
         .field(REFLECTED(Text, font));
-    t.add<TextBox>("TextBox")
+    t.add(REFLECTED_TYPE(TextBox))
         .field(REFLECTED(TextBox, text))
         .field(REFLECTED(TextBox, padding))
         .field(REFLECTED(TextBox, minSize))
@@ -52,13 +52,13 @@ void registerEngineClasses() {
         .field(REFLECTED(TextBox, shrinkToFit))
         .field(REFLECTED(TextBox, minFontSize))
         .op(REFLECTED(TextBox, fit));
-    t.add<Image>("Image")
+    t.add(REFLECTED_TYPE(Image))
         .field(REFLECTED(Image, sprite))
         .field(REFLECTED(Image, overrideSprite))
         .field(REFLECTED(Image, color))
         .field(REFLECTED(Image, cornerRadius))
         .field(REFLECTED(Image, raycastTarget));
-    t.add<Button>("Button")
+    t.add(REFLECTED_TYPE(Button))
         .field(REFLECTED(Button, interactable))
         .field(REFLECTED(Button, onClick))
         .field(REFLECTED(Button, onPress))
@@ -67,14 +67,14 @@ void registerEngineClasses() {
         .field(REFLECTED(Button, pressedColor))
         .field(REFLECTED(Button, disabledColor))
         .op(REFLECTED(Button, click));
-    t.add<Slider>("Slider")
+    t.add(REFLECTED_TYPE(Slider))
         .field(REFLECTED(Slider, minValue))
         .field(REFLECTED(Slider, maxValue))
         .field(REFLECTED(Slider, value))
         .field(REFLECTED(Slider, interactable))
         .op(REFLECTED(Slider, setValue));
-    t.add<VerticalStack>("VerticalStack").field(REFLECTED(VerticalStack, top)).field(REFLECTED(VerticalStack, spacing));
-    t.add<Animator>("Animator")
+    t.add(REFLECTED_TYPE(VerticalStack)).field(REFLECTED(VerticalStack, top)).field(REFLECTED(VerticalStack, spacing));
+    t.add(REFLECTED_TYPE(Animator))
         .field(REFLECTED(Animator, updateMode))
         .property(
             "runtimeAnimatorController",
@@ -87,7 +87,7 @@ void registerEngineClasses() {
         .property("enabled", [](const Animator& a) { return a.enabled(); })
         .op(REFLECTED(Animator, setBool))
         .op(REFLECTED(Animator, getBool));
-    t.add<AudioSource>("AudioSource")
+    t.add(REFLECTED_TYPE(AudioSource))
         .field(REFLECTED(AudioSource, clip))
         .field(REFLECTED(AudioSource, volume))
         .field(REFLECTED(AudioSource, loop))

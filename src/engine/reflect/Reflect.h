@@ -2,14 +2,14 @@
 // Reflection: each class registers its public fields and operations by name. Scenes set
 // fields and wire buttons through it; the scenario runner and `dump` read it.
 //
-//     types().add<Constant>("Constant")
+//     types().add(REFLECTED_TYPE(Constant))
 //         .field(REFLECTED(Constant, isTest))
 //         .staticField(REFLECTED(Constant, instance))
 //         .op(REFLECTED(Constant, openVideo));
 //
-// REFLECTED names a member once: it is registered under its own spelling, so a registered name
-// cannot drift from the member's. A name spelled out is one the scenes know by another name, or
-// an overload picked by a cast.
+// REFLECTED_TYPE and REFLECTED name a class and a member once: each is registered under its own
+// spelling, so a registered name cannot drift from the code's. A name spelled out is one the
+// scenes know by another name, or an overload picked by a cast.
 
 #include <functional>
 #include <memory>
@@ -25,8 +25,21 @@
 
 // The arguments of a registration of `Class::member` under the member's own name.
 #define REFLECTED(Class, member) #member, &Class::member
+// The arguments of a registration of `Class` under its own name (the last part of it, without
+// namespace).
+#define REFLECTED_TYPE(Class) ::eng::TypeTag<Class>{}, ::eng::unqualifiedName(#Class)
 
 namespace eng {
+
+// Stands for a class in a registration.
+template <class T>
+struct TypeTag {};
+
+// "N904::KVRT_SoundManager" -> "KVRT_SoundManager"
+inline std::string unqualifiedName(const std::string& spelled) {
+    const std::size_t colon = spelled.rfind("::");
+    return colon == std::string::npos ? spelled : spelled.substr(colon + 2);
+}
 
 struct FieldInfo {
     std::string name;
@@ -251,6 +264,11 @@ private:
 
 class TypeRegistry {
 public:
+    template <class T>
+    TypeBuilder<T> add(TypeTag<T>, const std::string& name, const std::string& nameSpace = "") {
+        return add<T>(name, nameSpace);
+    }
+    // Under a name of its own (how scenes know a class by another name).
     template <class T>
     TypeBuilder<T> add(const std::string& name, const std::string& nameSpace = "") {
         auto info = std::make_unique<TypeInfo>();

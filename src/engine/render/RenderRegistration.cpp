@@ -15,7 +15,7 @@ namespace eng {
 
 void registerRenderClasses() {
     TypeRegistry& t = types();
-    t.add<Camera>("Camera")
+    t.add(REFLECTED_TYPE(Camera))
         .field(REFLECTED(Camera, orthographic))
         .field(REFLECTED(Camera, fieldOfView))
         .field(REFLECTED(Camera, orthographicSize))
@@ -33,7 +33,7 @@ void registerRenderClasses() {
         .field(REFLECTED(Camera, keepOutOfScenery))
         .field(REFLECTED(Camera, sceneryClearance))
         .field(REFLECTED(Camera, easeOutSharpness));
-    t.add<ParticleEmitter>("ParticleEmitter")
+    t.add(REFLECTED_TYPE(ParticleEmitter))
         .field(REFLECTED(ParticleEmitter, color))
         .field(REFLECTED(ParticleEmitter, startSize))
         .field(REFLECTED(ParticleEmitter, endSize))
@@ -43,13 +43,13 @@ void registerRenderClasses() {
         .field(REFLECTED(ParticleEmitter, spread))
         .field(REFLECTED(ParticleEmitter, gravity))
         .field(REFLECTED(ParticleEmitter, maxParticles));
-    t.add<BurstOnEnter>("BurstOnEnter").field(REFLECTED(BurstOnEnter, tag)).field(REFLECTED(BurstOnEnter, count));
-    t.add<WheelDust>("WheelDust").field(REFLECTED(WheelDust, minSpeed)).field(REFLECTED(WheelDust, perMetre));
-    t.add<Light>("Light")
+    t.add(REFLECTED_TYPE(BurstOnEnter)).field(REFLECTED(BurstOnEnter, tag)).field(REFLECTED(BurstOnEnter, count));
+    t.add(REFLECTED_TYPE(WheelDust)).field(REFLECTED(WheelDust, minSpeed)).field(REFLECTED(WheelDust, perMetre));
+    t.add(REFLECTED_TYPE(Light))
         .field(REFLECTED(Light, color))
         .field(REFLECTED(Light, intensity))
         .field(REFLECTED(Light, ambient));
-    t.add<MeshRenderer>("MeshRenderer")
+    t.add(REFLECTED_TYPE(MeshRenderer))
         .reshapingField(REFLECTED(MeshRenderer, primitive))
         .reshapingField(REFLECTED(MeshRenderer, color))
         .reshapingField(REFLECTED(MeshRenderer, center))
@@ -64,20 +64,20 @@ void registerRenderClasses() {
         .reshapingField(REFLECTED(MeshRenderer, cellSize))
         .reshapingField(REFLECTED(MeshRenderer, heights))
         .reshapingField(REFLECTED(MeshRenderer, model));
-    t.add<SpriteRenderer>("SpriteRenderer")
+    t.add(REFLECTED_TYPE(SpriteRenderer))
         .field(REFLECTED(SpriteRenderer, sprite))
         .field(REFLECTED(SpriteRenderer, color))
         .field(REFLECTED(SpriteRenderer, flipX))
         .field(REFLECTED(SpriteRenderer, flipY))
         .field(REFLECTED(SpriteRenderer, sortingOrder))
         .field(REFLECTED(SpriteRenderer, pixelsPerUnit));
-    t.add<SpriteAnimState>("SpriteAnimState")
+    t.add(REFLECTED_TYPE(SpriteAnimState))
         .field(REFLECTED(SpriteAnimState, stateName))
         .field(REFLECTED(SpriteAnimState, frames))
         .field(REFLECTED(SpriteAnimState, when))
         .field(REFLECTED(SpriteAnimState, framesPerSecond))
         .field(REFLECTED(SpriteAnimState, loop));
-    t.add<SpriteAnimator>("SpriteAnimator")
+    t.add(REFLECTED_TYPE(SpriteAnimator))
         .field(REFLECTED(SpriteAnimator, renderer))
         .property("currentState", [](const SpriteAnimator& a) { return a.currentState(); })
         .op(REFLECTED(SpriteAnimator, setBool))

@@ -10,7 +10,7 @@ namespace eng {
 void registerVehicleClasses() {
     TypeRegistry& t = types();
     // Ranges wide enough for any vehicle and narrow enough that Bullet stays finite.
-    t.add<VehicleController>("VehicleController")
+    t.add(REFLECTED_TYPE(VehicleController))
         .field(REFLECTED(VehicleController, controlEnabled))
         .field(REFLECTED(VehicleController, keyboardInput))
         .field(REFLECTED(VehicleController, wheelRadius)).within(0.05, 5)
@@ -36,7 +36,7 @@ void registerVehicleClasses() {
         .op(REFLECTED(VehicleController, setTouchInput))
         .staticOp(REFLECTED(VehicleController, touchThrottleFactor))
         .staticOp(REFLECTED(VehicleController, setTouchThrottleFactor));
-    t.add<TouchControls>("TouchControls")
+    t.add(REFLECTED_TYPE(TouchControls))
         .field(REFLECTED(TouchControls, throttleButton))
         .field(REFLECTED(TouchControls, brakeButton))
         .field(REFLECTED(TouchControls, leftButton))
