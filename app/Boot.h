@@ -12,8 +12,9 @@
 #include "CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "shared/SceneNames.h"
 
-inline constexpr const char* kStartupScene = "Startup";
+inline constexpr const char* kStartupScene = SceneNames::Startup;
 
 struct GameStart {
     eng::Platform platform = eng::Platform::Desktop;

@@ -3,17 +3,18 @@
 // template over one of these; everything else is shared step for step.
 
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace N904 {
 
 // Levels in each mode.
 inline constexpr int kJeepLevelCount = 10;
 // Where the play button of the main menu leads, before either mode.
-inline constexpr const char* kVehicleSelectionScene = "KVRT_VehicleSelection";
+inline constexpr const char* kVehicleSelectionScene = SceneNames::VehicleSelection;
 
 struct JeepMode1 {
-    static constexpr const char* gameplayScene = "KVRT_GameplayJeep1";
-    static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep1";
+    static constexpr const char* gameplayScene = SceneNames::GameplayJeep1;
+    static constexpr const char* levelSelectionScene = SceneNames::LevelSelectionJeep1;
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep1;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep1;
     // Levels of the mode, numbered 0 to levelCount - 1 (buttons show 1 to levelCount).
@@ -23,8 +24,8 @@ struct JeepMode1 {
 };
 
 struct JeepMode2 {
-    static constexpr const char* gameplayScene = "KVRT_GameplayJeep2";
-    static constexpr const char* levelSelectionScene = "KVRT_LevelSelectionJeep2";
+    static constexpr const char* gameplayScene = SceneNames::GameplayJeep2;
+    static constexpr const char* levelSelectionScene = SceneNames::LevelSelectionJeep2;
     static constexpr const char* levelNumberKey = PrefKeys::CurrentLevelNumberJeep2;
     static constexpr const char* unlockedLevelsKey = PrefKeys::TotalLevelUnlockedJeep2;
     static constexpr int levelCount = kJeepLevelCount;

@@ -8,6 +8,7 @@
 #include "jeep/KVRT_SoundManager.h"
 #include "shared/Constant.h"
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace N904 {
 
@@ -45,7 +46,7 @@ void KVRT_MainMenuManager::MoreApps() {
 
 void KVRT_MainMenuManager::RateUs() { play(Slot::Button); }
 
-void KVRT_MainMenuManager::LoadR57() { eng::scenes().loadScene("Main"); }
+void KVRT_MainMenuManager::LoadR57() { eng::scenes().loadScene(SceneNames::SwordMain); }
 
 void KVRT_MainMenuManager::unlockR57() {
     Constant::instance->openVideo([self = eng::Ref<KVRT_MainMenuManager>(this)] {

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "shared/SceneNames.h"
+
 namespace TrialTimes {
 
 // Numbered trials, scenes "1" to "5"; the bonus trial "Bonus" stands beside them.
-inline constexpr int kTrialCount = 5;
-inline constexpr const char* kBonusScene = "Bonus";
-inline constexpr const char* kTrialsScene = "Trials";
+inline constexpr int kTrialCount = static_cast<int>(SceneNames::NumberedTrials.size());
+inline constexpr const char* kBonusScene = SceneNames::BonusTrial;
+inline constexpr const char* kTrialsScene = SceneNames::Trials;
 
 // "MM:SS.t"
 std::string format(float seconds);

@@ -24,6 +24,7 @@
 #include "sword/PlayerController.h"
 #include "sword/PlayerTrigger.h"
 #include "sword/Sword.h"
+#include "shared/SceneNames.h"
 
 namespace {
 
@@ -194,4 +195,4 @@ void buildStage() {
 
 }  // namespace
 
-void registerSwordStageScene(eng::SceneManager& scenes) { scenes.add("Stage", [] { buildStage(); }); }
+void registerSwordStageScene(eng::SceneManager& scenes) { scenes.add(SceneNames::SwordStage, [] { buildStage(); }); }

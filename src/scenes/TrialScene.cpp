@@ -22,6 +22,7 @@
 #include "scenes/JeepVehicle.h"
 #include "scenes/ObjectBuilders.h"
 #include "shared/Constant.h"
+#include "shared/SceneNames.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void buildTrial(const Course& course) {
 
 void registerTrialScenes(eng::SceneManager& scenes) {
     for (int n = 1; n <= TrialTimes::kTrialCount; ++n) {
-        const Course course{std::to_string(n), n};
+        const Course course{SceneNames::NumberedTrials[static_cast<std::size_t>(n - 1)], n};
         scenes.add(course.scene, [course] { buildTrial(course); });
     }
     const Course bonus{TrialTimes::kBonusScene, 0};

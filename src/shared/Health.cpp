@@ -8,9 +8,10 @@
 #include "shared/LangKeys.h"
 #include "shared/LocalizationManager.h"
 #include "shared/PrefKeys.h"
+#include "shared/SceneNames.h"
 
 namespace {
-constexpr const char* kHealthScene = "health";
+constexpr const char* kHealthScene = SceneNames::Health;
 constexpr float kNoticeSeconds = 3.0f;
 
 bool skipsNotice(const std::string& channel) {

@@ -6,10 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "shared/SceneNames.h"
 
 namespace {
 // The mini-game's scene loads its stage on top of itself and covers that on its own.
-constexpr const char* kNoPanelScene = "Main";
+constexpr const char* kNoPanelScene = SceneNames::SwordMain;
 
 int pick(std::size_t count) {
     static std::mt19937 random{std::random_device{}()};

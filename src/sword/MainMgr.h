@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sword/MAIN_STATE.h"
+#include "shared/SceneNames.h"
 
 namespace R57 {
 
@@ -16,7 +17,7 @@ class MainUI;
 class MainMgr : public eng::Behaviour {
 public:
     static inline eng::Ref<MainMgr> Instance;
-    static constexpr const char* kStageScene = "Stage";
+    static constexpr const char* kStageScene = SceneNames::SwordStage;
 
     MAIN_STATE state = MAIN_STATE::NONE;
     eng::Ref<MainUI> mainUI;

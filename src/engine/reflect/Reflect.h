@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -46,6 +47,8 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Other;
     FieldKind elementKind = FieldKind::None;  // for lists
     bool isStatic = false;
+    // The values it takes, when limited (within()): lo to hi, each part of a vector alike.
+    std::optional<std::pair<double, double>> limits;
     std::function<Value(const Component*)> get;
     std::function<void(Component*, const Value&, const RefResolver&)> set;  // empty: read-only
 };
@@ -171,6 +174,7 @@ public:
     // them; a scene then logs the refusal, a scenario's `set` stops on it.
     TypeBuilder& within(double lo, double hi) {
         FieldInfo& f = info_.fields.back();
+        f.limits = std::make_pair(lo, hi);
         f.set = [set = std::move(f.set), name = f.name, lo, hi](Component* c, const Value& v, const RefResolver& r) {
             requireWithin(name, v, lo, hi);
             set(c, v, r);
