@@ -63,6 +63,9 @@ std::string combinationReason(const CommandLine& out, bool afterGiven) {
     if (out.scenario && out.dumpScene) return "--scenario and --dump-scene cannot be used together";
     if (out.checkTexts && (out.scenario || out.dumpScene || out.screenshot))
         return "--check-texts cannot be used with --scenario, --dump-scene or --screenshot";
+    if ((out.checkContent || out.dumpTypes) && (out.scenario || out.dumpScene || out.screenshot || out.checkTexts))
+        return "--check-content and --dump-types run alone";
+    if (out.checkContent && out.dumpTypes) return "--check-content and --dump-types cannot be used together";
     if (out.javaHost && !out.scenario) return "--java-host needs --scenario";
     if (afterGiven && !out.screenshot) return "--after needs --screenshot";
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene))
@@ -91,6 +94,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     flag("--trace", "--trace", out.trace);
     flag("--java-host", "--java-host", out.javaHost);
     flag("--check-texts", "--check-texts", out.checkTexts);
+    flag("--check-content", "--check-content", out.checkContent);
+    flag("--dump-types", "--dump-types", out.dumpTypes);
 
     std::vector<Valued> valued;
     auto add = [&](const std::string& name, std::function<std::string(const std::string&)> take) {
@@ -162,6 +167,10 @@ std::string usageText() {
            "                       (default 1/60)\n"
            "  --check-texts        check that every text fits its box in both languages: one\n"
            "                       line per problem, exit 1 when there is one, else 0\n"
+           "  --check-content      build every scene in both languages and read every level\n"
+           "                       file: one line per error or warning, exit 1 when there is one\n"
+           "  --dump-types         print the registry of classes, fields, operations and scenes\n"
+           "                       as JSON (read by the scene generators)\n"
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"
            "  --after SECONDS      seconds of running before the screenshot (default 1)\n"

@@ -11,6 +11,8 @@ struct CommandLine {
     bool trace = false;
     bool javaHost = false;                  // --java-host: a scenario's device host across JNI
     bool checkTexts = false;                // --check-texts: every text in its box, both languages
+    bool checkContent = false;              // --check-content: every scene built clean, both languages
+    bool dumpTypes = false;                 // --dump-types: the type registry as JSON
     std::optional<std::string> scenario;    // --scenario FILE
     std::optional<std::string> dumpScene;   // --dump-scene NAME
     std::optional<std::string> prefsPath;   // --prefs PATH

@@ -40,8 +40,10 @@ eng::Value typeRegistryDocument() {
                              {"fields", eng::Value::object()},
                              {"operations", {{"SetActive", {{"args", {"bool"}}, {"result", "none"}}}}}};
     eng::Value scenes = eng::Value::object();
-    for (const SceneNames::Entry& e : SceneNames::all)
-        scenes[e.name] = e.madeBy == SceneNames::MadeBy::File ? "file" : "code";
+    for (const SceneNames::Entry& e : SceneNames::all) {
+        scenes[e.name] = {{"madeBy", e.madeBy == SceneNames::MadeBy::File ? "file" : "code"}};
+        if (e.over) scenes[e.name]["over"] = e.over;
+    }
     return {{"classes", classes}, {"scenes", scenes}};
 }
 

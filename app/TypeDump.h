@@ -4,7 +4,7 @@
 //
 //   {"classes": {"Constant": {"namespace": "", "fields": {"isTest": {"kind": "bool"}, ...},
 //                             "operations": {"openVideo": {"args": ["other"], "result": "none"}}}},
-//    "scenes": {"KVRT_MainMenu": "file", "KVRT_GameplayJeep1": "code", ...}}
+//    "scenes": {"KVRT_MainMenu": {"madeBy": "file"}, "Stage": {"madeBy": "code", "over": "Main"}, ...}}
 //
 // A field may also carry "static": true, "readOnly": true, "element" (the kind of a list's
 // elements) and "limits": [lo, hi]; an operation "static": true. The pseudo-class

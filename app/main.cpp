@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "ContentCheck.h"
 #include "TextCheck.h"
+#include "TypeDump.h"
 #include "WindowedRun.h"
 #include "scenario/HeadlessRun.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     }
     try {
         if (options->checkTexts) return runTextCheck(std::cout);
+        if (options->checkContent) return runContentCheck(std::cout);
+        if (options->dumpTypes) return runTypeDump(std::cout);
         if (options->scenario) return runScenarioCommand(*options);
         if (options->dumpScene) return runSceneDump(*options);
         if (options->headless) return runHeadless(*options);

@@ -34,6 +34,8 @@ enum class MadeBy { File, Code };
 struct Entry {
     const char* name;
     MadeBy madeBy;
+    // The scene it is loaded over, when it never stands alone.
+    const char* over = nullptr;
 };
 
 inline constexpr std::array all{
@@ -41,12 +43,19 @@ inline constexpr std::array all{
     Entry{MainMenu, MadeBy::File},          Entry{VehicleSelection, MadeBy::File},
     Entry{LevelSelectionJeep1, MadeBy::File}, Entry{LevelSelectionJeep2, MadeBy::File},
     Entry{GameplayJeep1, MadeBy::Code},     Entry{GameplayJeep2, MadeBy::Code},
-    Entry{SwordMain, MadeBy::File},         Entry{SwordStage, MadeBy::Code},
+    Entry{SwordMain, MadeBy::File},         Entry{SwordStage, MadeBy::Code, SwordMain},
     Entry{Trials, MadeBy::File},            Entry{NumberedTrials[0], MadeBy::Code},
     Entry{NumberedTrials[1], MadeBy::Code}, Entry{NumberedTrials[2], MadeBy::Code},
     Entry{NumberedTrials[3], MadeBy::Code}, Entry{NumberedTrials[4], MadeBy::Code},
     Entry{BonusTrial, MadeBy::Code},
 };
+
+// The scene `name` is loaded over, or null.
+inline const char* loadedOver(std::string_view name) {
+    for (const Entry& e : all)
+        if (name == e.name) return e.over;
+    return nullptr;
+}
 
 }  // namespace SceneNames
 

@@ -161,6 +161,18 @@ FontRef decodeFont(const Value& v) {
     return font;
 }
 
+// Whether a scene's argument can be taken as a value of `kind` (plain kinds only; the others
+// are left to their decoding).
+bool argumentFits(FieldKind kind, const Value& v) {
+    switch (kind) {
+        case FieldKind::Bool: return v.is_boolean() || v == "true" || v == "false";
+        case FieldKind::Int: return v.is_number_integer();
+        case FieldKind::Float: return v.is_number();
+        case FieldKind::String: return v.is_string();
+        default: return true;
+    }
+}
+
 void wireEvent(const Value& v, Event<>& event, const RefResolver& r) {
     if (!v.is_array()) badValue("a list of calls", v);
     for (const Value& entry : v) {
@@ -189,6 +201,17 @@ void wireEvent(const Value& v, Event<>& event, const RefResolver& r) {
             throw std::runtime_error(call + " takes " + std::to_string(op->args.size()) + " argument(s)");
         if (!op->isStatic && !target) throw std::runtime_error(call + " needs a target");
         if (!op->isStatic && !target->getComponent<Component>()) throw std::runtime_error("empty target");
+        // Found now rather than at the first click: a target without the class, an argument of
+        // another kind.
+        if (!op->isStatic) {
+            bool has = false;
+            for (const auto& c : target->components()) has = has || type->isInstance(*c);
+            if (!has) throw std::runtime_error(call + ": \"" + target->path() + "\" has no " + cls);
+        }
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (!argumentFits(op->args[i], args[i]))
+                throw std::runtime_error(call + ": argument " + std::to_string(i + 1) + " must be " +
+                                         toString(op->args[i]) + ", got " + shortened(args[i].dump()));
         event.addPersistentListener([target, type, op, args] {
             if (op->isStatic) { op->call(nullptr, args); return; }
             GameObject* o = target.get();

@@ -1,0 +1,86 @@
+// The content check on copies of the shipped assets with one fault each: the fault is named and
+// the check fails, as it fails the suite (ctest runs it on the shipped assets: content.check).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "ContentCheck.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Replaces the first `from` in the file with `to`; fails the test when there is none.
+void replaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = readAll(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+}
+
+// The check over assets at `dir`, with what it printed.
+int checkAt(const fs::path& dir, std::string& said) {
+    const char* saved = std::getenv("TRAILBLADE_ASSETS");
+    const std::string savedValue = saved ? saved : "";
+    setenv("TRAILBLADE_ASSETS", dir.c_str(), 1);
+    std::ostringstream out;
+    const int code = runContentCheck(out);
+    if (saved) setenv("TRAILBLADE_ASSETS", savedValue.c_str(), 1);
+    else unsetenv("TRAILBLADE_ASSETS");
+    said = out.str();
+    return code;
+}
+
+TEST(ContentCheck, ACopyWithOneFaultFailsNamingIt) {
+    const struct {
+        const char* fault;
+        std::function<void(const fs::path&)> make;
+        const char* line;  // a part of the line that names it
+    } cases[] = {
+        {"a misspelt binding",
+         [](const fs::path& a) { replaceIn(a / "scenes/Main.json", "ControlUI.SwordLeft_Pressed", "ControlUI.SwordLeft_Presed"); },
+         "Main [en]: error: scenes/Main.json: Button.onPress on \"Canvas/GameView/Controls/SwordLeftButton\": class "
+         "ControlUI has no operation \"SwordLeft_Presed\""},
+        {"a binding to an object without the class",
+         [](const fs::path& a) { replaceIn(a / "scenes/Main.json", "\"target\": \"ControlUI\"", "\"target\": \"Canvas\""); },
+         ": \"Canvas\" has no ControlUI"},
+        {"an unknown field in a scene",
+         [](const fs::path& a) { replaceIn(a / "scenes/KVRT_MainMenu.json", "\"type\": \"SceneLoader\"", "\"type\": \"SceneLoader\", \"delay\": 1"); },
+         "SceneLoader on \"Loader\" has no field \"delay\""},
+        {"an unknown field in a level file",
+         [](const fs::path& a) { replaceIn(a / "levels/jeep2/level7.json", "\"rocks\"", "\"rokcs\""); },
+         "levels/jeep2/level7.json: rokcs is not a field of this kind of content"},
+        {"a missing scene",
+         [](const fs::path& a) { fs::remove(a / "scenes/Trials.json"); },
+         "scenes: \"Trials\" is in the scene table but has no file scenes/Trials.json"},
+    };
+    const fs::path root = fs::temp_directory_path() / ("content-check-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(root);
+        fs::copy(eng::defaultAssetDir(), root, fs::copy_options::recursive);
+        c.make(root);
+        std::string said;
+        EXPECT_EQ(checkAt(root, said), 1) << said;
+        EXPECT_NE(said.find(c.line), std::string::npos) << said;
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
