@@ -1,5 +1,7 @@
 #include "jeep/JeepRegistration.h"
 
+#include <string>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "jeep/ArrowFacing.h"
@@ -27,10 +29,10 @@ namespace {
 
 constexpr const char* kNamespace = "N904";
 
-template <class T, class Mode>
-void addLevelController(const char* name) {
+template <class Mode, class T>
+void addLevelController(eng::TypeTag<T> type, const std::string& name) {
     using C = N904::KVRT_GameplayJeep<Mode>;
-    auto b = eng::types().add<T>(name, kNamespace);
+    auto b = eng::types().add(type, name, kNamespace);
     b.staticField(REFLECTED(C, instance))
         .field(REFLECTED(C, startPoints))
         .field(REFLECTED(C, arrowDirectionScript))
@@ -78,11 +80,11 @@ void addLevelController(const char* name) {
     if constexpr (Mode::skipTutorialBindable) b.op(REFLECTED(C, SkipTutrial));
 }
 
-template <class T, class Mode>
-void addStopRoute(const char* name) {
+template <class Mode, class T>
+void addStopRoute(eng::TypeTag<T> type, const std::string& name) {
     using C = N904::KVRT_StopHandlerScript<Mode>;
     eng::types()
-        .add<T>(name, kNamespace)
+        .add(type, name, kNamespace)
         .field(REFLECTED(C, SequenceViseStops))
         .field(REFLECTED(C, arrowDirectionScript))
         .field(REFLECTED(C, currentVehicle))
@@ -102,11 +104,11 @@ void addStopRoute(const char* name) {
         .op(REFLECTED(C, showGameOver));
 }
 
-template <class T, class Mode>
-void addDestination(const char* name) {
+template <class Mode, class T>
+void addDestination(eng::TypeTag<T> type, const std::string& name) {
     using C = N904::KVRT_DestinationScript<Mode>;
     eng::types()
-        .add<T>(name, kNamespace)
+        .add(type, name, kNamespace)
         .field(REFLECTED(C, cameraObject))
         .field(REFLECTED(C, ParentObject))
         .field(REFLECTED(C, currentVehicle))
@@ -121,9 +123,9 @@ void addDestination(const char* name) {
 }
 
 template <class T>
-void addLevelSelection(const char* name) {
+void addLevelSelection(eng::TypeTag<T> type, const std::string& name) {
     eng::types()
-        .add<T>(name, "N904")
+        .add(type, name, "N904")
         .field(REFLECTED(T, lockImages))
         .field(REFLECTED(T, levelSlidesButtons))
         .field(REFLECTED(T, loadingScreen))
@@ -132,9 +134,9 @@ void addLevelSelection(const char* name) {
         .op(REFLECTED(T, Home));
 }
 template <class T>
-void addCheckpointManager(const char* name) {
+void addCheckpointManager(eng::TypeTag<T> type, const std::string& name) {
     eng::types()
-        .add<T>(name)
+        .add(type, name)
         .field(REFLECTED(T, playerTransform))
         .field(REFLECTED(T, checkpoints))
         .field(REFLECTED(T, currentCheckpointIndex))
@@ -172,11 +174,11 @@ void registerFrontEndClasses() {
         .op(REFLECTED(KVRT_VehicleSelector, ConfirmSelectButton))
         .op(REFLECTED(KVRT_VehicleSelector, GotoMainMenu));
 
-    addLevelSelection<KVRT_LevelSelectionManagerJeep1>("KVRT_LevelSelectionManagerJeep1");
-    addLevelSelection<KVRT_LevelSelectionManagerJeep2>("KVRT_LevelSelectionManagerJeep2");
+    addLevelSelection(REFLECTED_TYPE(KVRT_LevelSelectionManagerJeep1));
+    addLevelSelection(REFLECTED_TYPE(KVRT_LevelSelectionManagerJeep2));
 
-    addCheckpointManager<CheckpointManager>("CheckpointManager");
-    addCheckpointManager<CheckpointManager2>("CheckpointManager2");
+    addCheckpointManager(REFLECTED_TYPE(CheckpointManager));
+    addCheckpointManager(REFLECTED_TYPE(CheckpointManager2));
     t.add(REFLECTED_TYPE(checkpointcount)).field(REFLECTED(checkpointcount, checkpointManager));
     t.add(REFLECTED_TYPE(checkpointcount2)).field(REFLECTED(checkpointcount2, checkpointManager2));
     t.add(REFLECTED_TYPE(KVRT_WaterDetector), "N904").field(REFLECTED(KVRT_WaterDetector, levelFailPanel));
@@ -250,11 +252,11 @@ void registerJeepClasses() {
         .op(REFLECTED(KVRT_GUIManager, GotoHomeMenu))
         .op(REFLECTED(KVRT_GUIManager, RestartLevel))
         .op(REFLECTED(KVRT_GUIManager, GoToNextLevel));
-    addLevelController<KVRT_GameplayJeep1, JeepMode1>("KVRT_GameplayJeep1");
-    addLevelController<KVRT_GameplayJeep2, JeepMode2>("KVRT_GameplayJeep2");
-    addStopRoute<KVRT_StopHandlerScriptJeep1, JeepMode1>("KVRT_StopHandlerScriptJeep1");
-    addStopRoute<KVRT_StopHandlerScriptJeep2, JeepMode2>("KVRT_StopHandlerScriptJeep2");
-    addDestination<KVRT_DestinationScriptJeep1, JeepMode1>("KVRT_DestinationScriptJeep1");
-    addDestination<KVRT_DestinationScriptJeep2, JeepMode2>("KVRT_DestinationScriptJeep2");
+    addLevelController<JeepMode1>(REFLECTED_TYPE(KVRT_GameplayJeep1));
+    addLevelController<JeepMode2>(REFLECTED_TYPE(KVRT_GameplayJeep2));
+    addStopRoute<JeepMode1>(REFLECTED_TYPE(KVRT_StopHandlerScriptJeep1));
+    addStopRoute<JeepMode2>(REFLECTED_TYPE(KVRT_StopHandlerScriptJeep2));
+    addDestination<JeepMode1>(REFLECTED_TYPE(KVRT_DestinationScriptJeep1));
+    addDestination<JeepMode2>(REFLECTED_TYPE(KVRT_DestinationScriptJeep2));
     registerFrontEndClasses();
 }
