@@ -5,6 +5,7 @@
 #include "shared/Constant.h"
 #include "shared/LangKeys.h"
 #include "shared/LocalizationManager.h"
+#include "shared/PrefKeys.h"
 #include "shared/SingleInstance.h"
 
 eng::Ref<FreeGetReward> FreeGetReward::Instance;
@@ -37,6 +38,8 @@ void FreeGetReward::OpenCoinPanel() {
 }
 
 void FreeGetReward::OpenCarPanel() {
+    // Nothing to offer a player who owns the car already.
+    if (eng::prefs().getInt(PrefKeys::unlockcar, 0) == 1) return;
     eng::setActive(RewardPanel.get(), true);
     eng::setActive(FreeGetCarPanel.get(), true);
     eng::setActive(FreeGetCoinPanel.get(), false);
@@ -47,4 +50,11 @@ void FreeGetReward::ButtonOnGetCoin() {
         [] { Constant::instance->showTip(localizedText(LangKeys::tipCoins)); });
 }
 
-void FreeGetReward::ButtonOnGetCar() { unlockvehicle::requestBonusVehicle(); }
+void FreeGetReward::ButtonOnGetCar() {
+    // The offer is kept: once its video grants the car, the offer closes.
+    unlockvehicle::requestBonusVehicle([self = eng::Ref<FreeGetReward>(this)] {
+        if (!self) return;
+        eng::setActive(self->FreeGetCarPanel.get(), false);
+        if (!self->FreeGetCoinPanel || !self->FreeGetCoinPanel->activeSelf()) eng::setActive(self->RewardPanel.get(), false);
+    });
+}

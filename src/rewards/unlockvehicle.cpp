@@ -68,15 +68,16 @@ void unlockvehicle::canelreward() {
 
 void unlockvehicle::Showbutton() { requestBonusVehicle(); }
 
-void unlockvehicle::requestBonusVehicle() {
+void unlockvehicle::requestBonusVehicle(std::function<void()> afterGrant) {
     // Once a video is asked for, the dialog's countdown must not run out and ask for another.
     if (unlockvehicle* screen = Instance.get()) screen->StopCountdown();
-    Constant::instance->openVideo([] {
+    Constant::instance->openVideo([afterGrant = std::move(afterGrant)] {
         eng::prefs().setInt(PrefKeys::unlockcar, 1);
         if (unlockvehicle* screen = Instance.get()) {
             screen->StopCountdown();
             screen->showUnlocked(true);
             eng::setActive(screen->getrewordpanel.get(), false);
         }
+        if (afterGrant) afterGrant();
     });
 }

@@ -3,6 +3,8 @@
 // watched. While locked the selection arrows are hidden and an unlock button is shown; its
 // dialog counts down from 5 and asks for the video by itself when the count runs out.
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -33,8 +35,9 @@ public:
     void StopCountdown();
 
     // The bonus-vehicle video from anywhere (the selection screen or the free-car panel): the
-    // grant stores the unlock, and updates the selection screen when one is loaded.
-    static void requestBonusVehicle();
+    // grant stores the unlock, updates the selection screen when one is loaded, then runs
+    // `afterGrant`.
+    static void requestBonusVehicle(std::function<void()> afterGrant = {});
 
     float countdownSeconds() const { return countdownTime; }
     bool countingDown() const { return isCountingDown; }

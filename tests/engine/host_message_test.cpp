@@ -83,6 +83,18 @@ TEST_F(HostMessages, ThatFindNoReceiverWarnAndHarmNothing) {
     }
 }
 
+// A host's message call always carries a string: an operation that takes nothing runs, and the
+// payload is ignored.
+TEST_F(HostMessages, WithAPayloadRunAnOperationThatTakesNone) {
+    Receiver& shop = receiver("Shop");
+    frames(1);
+    engine->log().clearLines();
+    for (const char* payload : {"", "watched", "{\"reward\": 1}"}) host().sendMessage("Shop", "ping", payload);
+    frames(1);
+    EXPECT_EQ(shop.pings, 3);
+    EXPECT_TRUE(engine->log().lines().empty());
+}
+
 TEST_F(HostMessages, SentFromAnotherThreadAreAllDelivered) {
     Receiver& r = receiver("Shop");
     constexpr int kMessages = 20000;

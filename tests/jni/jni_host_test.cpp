@@ -225,6 +225,8 @@ TEST_F(JniBridge, JavaSendsAnyMessageToAnyObjectFromItsOwnThread) {
     const Row rows[] = {
         {"Shop", "grant", "50 金币", {"grant 50 金币"}, ""},
         {"Shop", "ping", std::nullopt, {"ping"}, ""},
+        {"Shop", "ping", "", {"ping"}, ""},          // a payload for an operation that takes none
+        {"Shop", "ping", "watched", {"ping"}, ""},
         {"Nobody", "ping", std::nullopt, {}, "no such active object"},
     };
     for (const Row& r : rows) {

@@ -70,9 +70,12 @@ void HostLink::deliverMessages() {
             if (!c->alive()) continue;
             const TypeInfo* t = types().typeOf(*c);
             const OperationInfo* op = t ? t->operation(m.method) : nullptr;
-            if (!op || op->args.size() != args.size()) continue;
+            // A host's message call always carries a string: an operation that takes nothing
+            // runs and the payload is ignored.
+            if (!op || (op->args.size() != args.size() && !op->args.empty())) continue;
             handled = true;
-            world.guard(*c, m.method.c_str(), [&] { op->call(c.get(), args); });
+            const std::vector<Value> taken = op->args.empty() ? std::vector<Value>{} : args;
+            world.guard(*c, m.method.c_str(), [&] { op->call(c.get(), taken); });
         }
         if (!handled)
             engine_.log().warning("Host message " + m.method + " to \"" + m.object + "\": no receiver");
