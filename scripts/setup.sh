@@ -8,7 +8,7 @@ PACKAGES="cmake ninja-build g++ pkg-config git
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libsqlite3-dev nlohmann-json3-dev libtweeny-dev libcli11-dev libtinyobjloader-dev libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-wqy-microhei sox xvfb xauth sqlite3
+  fonts-wqy-microhei sox xvfb xauth sqlite3 python3
   default-jdk-headless"
 
 missing=""

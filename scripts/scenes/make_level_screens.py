@@ -10,6 +10,7 @@ Run it after changing the layout and commit its output. The widgets are the menu
 import json
 import os
 
+from registry import Registry
 from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "screens")
@@ -213,11 +214,15 @@ def links(m):
 def level_screens(m):
     screens = canvas([hud(m), stop_pointer(), driving_pads(), objective(m), tutorial(m), pause(m), failure(m), completion(m),
                       no_time_limit(m), tips(), speed_offer()])
+    doc = {"objects": [screens], "links": links(m)}
+    REGISTRY.check_scene_name(m.controller, "screens/" + m.controller + ".json")
+    REGISTRY.check_document(doc, "screens/" + m.controller + ".json")
     with open(os.path.join(ROOT, m.controller + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"objects": [screens], "links": links(m)}, f, ensure_ascii=False, indent=1)
+        json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
 if __name__ == "__main__":
+    REGISTRY = Registry.load()
     for mode in MODES:
         level_screens(mode)

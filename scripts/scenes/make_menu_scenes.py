@@ -9,6 +9,7 @@ The widgets and the looks they share with the levels' screens are in widgets.py.
 import json
 import os
 
+from registry import Registry
 from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
@@ -31,7 +32,12 @@ def bridge():
     return {"name": "Constant", "components": [{"type": "Constant", "isTest": True}]}
 
 
+REGISTRY = Registry.load()
+
+
 def write(name, objects):
+    REGISTRY.check_scene_name(name, "scenes/" + name + ".json")
+    REGISTRY.check_document({"objects": objects}, "scenes/" + name + ".json")
     with open(os.path.join(ROOT, name + ".json"), "w", encoding="utf-8") as f:
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -39,6 +45,7 @@ def write(name, objects):
 
 def write_screen(name, objects):
     """A screen that a scene built in code adds to itself (assets/screens/NAME.json)."""
+    REGISTRY.check_document({"objects": objects}, "screens/" + name + ".json")
     with open(os.path.join(ROOT, "..", "screens", name + ".json"), "w", encoding="utf-8") as f:
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
