@@ -33,7 +33,12 @@ void DataStoreManage::SetFloatData(const std::string& keyName, float value) {
 
 void DataStoreManage::SetBoolData(const std::string& keyName, bool state) {
     eng::prefs().setInt(keyName, state ? 1 : 0);
-    eng::log().info(state ? "设置成功-----state: True" : "设置成功-----state: False");
+    const std::string said = std::string("-----state: ") + (state ? "True" : "False");
+    // The store says each cause of a failed save once; the notice tells the player.
+    if (const eng::SaveStatus saved = eng::prefs().saveStatus(); saved.fault != eng::SaveFault::None)
+        eng::log().warning("设置失败" + said + " (" + saved.reason + ")");
+    else
+        eng::log().info("设置成功" + said);
 }
 
 std::optional<std::string> DataStoreManage::GetStringData(const std::string& keyName) {

@@ -20,7 +20,8 @@ upward() {
     layer=$1
     shift
     for folder in "$@"; do
-        refuse "src/$layer" "\"$folder/" "src/$layer may not include src/$folder (engine <- shared <- jeep, rewards, sword <- scenes <- app)"
+        # Both forms: "folder/..." and <folder/...> name the same header from the include root.
+        refuse "src/$layer" "[\"<]$folder/" "src/$layer may not include src/$folder (engine <- shared <- jeep, rewards, sword <- scenes <- app)"
     done
 }
 
@@ -30,7 +31,7 @@ upward jeep rewards sword scenes
 upward rewards jeep sword scenes
 upward sword jeep rewards scenes
 for dir in src app; do
-    refuse "$dir" '"[^"]*\.\./' "includes name a header from the include root, not by climbing folders"
+    refuse "$dir" '("[^"]*|<[^>]*)\.\./' "includes name a header from the include root, not by climbing folders"
 done
 libraries='<(SDL|box2d/|btBullet|Bullet|LinearMath/|sqlite3|GLES|EGL/|KHR/|tweeny|jni\.h|glm/|linebreak)'
 for dir in src/shared src/jeep src/rewards src/sword src/scenes app; do

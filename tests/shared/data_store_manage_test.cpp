@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "shared/DataStoreManage.h"
 #include "support/EngineFixture.h"
+#include "support/StoreWithStatus.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(DataStoreManageTest, BooleansAreStoredAsOneAndZeroAndOnlyOneReadsTrue) {
     EXPECT_FALSE(store->GetBoolData_Auto("two"));
     EXPECT_TRUE(lines().empty());
     EXPECT_EQ(prefs().findInt("two"), std::optional<int>(2));
+}
+
+// The success line is said for a saved value only; a value the store could not save (it still
+// reads back) says so with the store's reason.
+TEST_F(DataStoreManageTest, SetBoolDataSaysSavedOnlyWhenTheValueWasSaved) {
+    auto failing = std::make_unique<StoreWithStatus>();
+    StoreWithStatus& disk = *failing;
+    engine->setPrefs(std::move(failing));
+    disk.status = {eng::SaveFault::DiskFull, "database or disk is full (prefs.db)"};
+    store->SetBoolData("on", true);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"设置失败-----state: True (database or disk is full (prefs.db))"}));
+    EXPECT_TRUE(store->GetBoolData("on"));
+    EXPECT_EQ(engine->log().lines().front().kind, eng::LogKind::Warning);
+
+    disk.status = {};
+    engine->log().clearLines();
+    store->SetBoolData("on", false);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"设置成功-----state: False"}));
 }
 
 TEST_F(DataStoreManageTest, ValuesOfAnotherKindAreNeverOverwritten) {

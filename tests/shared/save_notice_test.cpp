@@ -11,22 +11,9 @@
 #include "engine/ui/Text.h"
 #include "shared/LocalizationManager.h"
 #include "support/EngineFixture.h"
+#include "support/StoreWithStatus.h"
 
 namespace {
-
-// A working store whose save status the test decides.
-class StoreWithStatus final : public eng::Prefs {
-public:
-    std::optional<eng::PrefValue> read(const std::string& key) const override { return memory.read(key); }
-    void write(const std::string& key, const eng::PrefValue& value) override { memory.write(key, value); }
-    void erase(const std::string& key) override { memory.erase(key); }
-    void eraseAll() override { memory.eraseAll(); }
-    std::vector<std::string> keys() const override { return memory.keys(); }
-    eng::SaveStatus saveStatus() const override { return status; }
-
-    eng::MemoryPrefs memory;
-    eng::SaveStatus status;
-};
 
 class SaveNoticeTest : public EngineFixture {
 protected:
