@@ -5,18 +5,20 @@
 // feet are on the ground or the blade touched something in the last quarter second, the motor
 // switched at the same times, 0.02 s steps from the same frame clock). A third run steps the
 // engine's 2D physics alone (its step and contact reports, the game's hooks keeping the ground
-// and hit states), without the rest of the frame. All report microseconds per frame; the
-// ratios say what the engine's whole frame, and its physics alone, add to Box2D.
+// and hit states), without the rest of the frame. All report microseconds of this thread's
+// processor time per frame; the ratios, taken run by run and their median reported, say what
+// the engine's whole frame, and its physics alone, add to Box2D.
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Boot.h"
+#include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/PhysicsWorld2DImpl.h"
@@ -51,12 +53,12 @@ std::unique_ptr<eng::Engine> openGame() {
 double runEngine(eng::Engine& engine) {
     R57::ControlUI& controls = *R57::PlayerController::Instance->control;
     controls.MoveRight = true;
-    const auto started = std::chrono::steady_clock::now();
+    const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         controls.SwordRight = swinging(f);
         engine.frame(kFrame);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return threadCpuSeconds() - started;
 }
 
 // The engine's 2D physics alone, stepped directly, with the game's own contact hooks keeping
@@ -67,7 +69,7 @@ double runEnginePhysics(eng::Engine& engine) {
     R57::Sword& sword = *R57::PlayerController::Instance->sword;
     eng::Rigidbody2D& body = *player.rigidBody;
     double accumulator = 0;
-    const auto started = std::chrono::steady_clock::now();
+    const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         sword.hitSFXTimer -= static_cast<float>(kFrame);
         if (player.isGrounded || sword.hitSFXTimer > 0) body.setVelocity({kWalk, body.velocity().y});
@@ -78,7 +80,7 @@ double runEnginePhysics(eng::Engine& engine) {
             physics.fixedStep(kStep);
         }
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return threadCpuSeconds() - started;
 }
 
 // A copy of the engine's Box2D world: bodies with their placement, motion and mass, fixtures
@@ -167,7 +169,7 @@ Copy copyWorld(b2World& from, const b2Body* player) {
 double runBox2D(Copy& c) {
     double accumulator = 0;
     float hitTimer = 0;
-    const auto started = std::chrono::steady_clock::now();
+    const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         hitTimer = bladeTouches(*c.sword) ? kHitTime : hitTimer - static_cast<float>(kFrame);
         if (grounded(*c.player) || hitTimer > 0) c.player->SetLinearVelocity({kWalk, c.player->GetLinearVelocity().y});
@@ -184,41 +186,49 @@ double runBox2D(Copy& c) {
             c.world->Step(kStep, eng::PhysicsWorld2D::kVelocityIterations, eng::PhysicsWorld2D::kPositionIterations);
         }
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return threadCpuSeconds() - started;
 }
 
 void BM_SwordGameFrame(benchmark::State& state) {
-    double engineWall = 0, physicsWall = 0, box2dWall = 0;
+    double engineTime = 0, physicsTime = 0, box2dTime = 0;
+    std::vector<double> frameRatios, physicsRatios;
     float engineX = 0, box2dX = 0;
     for (auto _ : state) {
         Copy copy;
+        double engineRun = 0, physicsRun = 0;
         {
             auto engine = openGame();
             b2World& world = engine->subsystem<eng::PhysicsWorld2D>().impl().world;
             const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
             copy = copyWorld(world, player);
             // Alternated within one iteration, so that all see the same machine load.
-            engineWall += runEngine(*engine);
+            engineRun = runEngine(*engine);
             engineX = R57::PlayerController::Instance->player->transform().position().x;
         }
         {
             auto engine = openGame();
-            physicsWall += runEnginePhysics(*engine);
+            physicsRun = runEnginePhysics(*engine);
         }
-        box2dWall += runBox2D(copy);
+        const double box2dRun = runBox2D(copy);
         box2dX = copy.player->GetPosition().x;
+        engineTime += engineRun;
+        physicsTime += physicsRun;
+        box2dTime += box2dRun;
+        frameRatios.push_back(engineRun / box2dRun);
+        physicsRatios.push_back(physicsRun / box2dRun);
     }
     const double frames = kFrames * static_cast<double>(state.iterations());
-    state.counters["engine_us_per_frame"] = 1e6 * engineWall / frames;
-    state.counters["engine_physics_us_per_frame"] = 1e6 * physicsWall / frames;
-    state.counters["box2d_us_per_frame"] = 1e6 * box2dWall / frames;
-    state.counters["engine_over_box2d"] = engineWall / box2dWall;
-    state.counters["engine_physics_over_box2d"] = physicsWall / box2dWall;
+    state.counters["engine_us_per_frame"] = 1e6 * engineTime / frames;
+    state.counters["engine_physics_us_per_frame"] = 1e6 * physicsTime / frames;
+    state.counters["box2d_us_per_frame"] = 1e6 * box2dTime / frames;
+    state.counters["engine_over_box2d"] = median(frameRatios);
+    state.counters["engine_physics_over_box2d"] = median(physicsRatios);
     // Where each character got to: both runs really walk and climb.
     state.counters["engine_end_x"] = engineX;
     state.counters["box2d_end_x"] = box2dX;
+    reportGoal("sword_vs_box2d", median(frameRatios), 1.1);
 }
 
 }  // namespace
 
-BENCHMARK(BM_SwordGameFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SwordGameFrame)->Unit(benchmark::kMillisecond)->Iterations(15);

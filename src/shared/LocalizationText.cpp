@@ -18,15 +18,22 @@ void LocalizationText::start() { apply(); }
 void LocalizationText::update() { apply(); }
 
 void LocalizationText::apply() {
-    eng::Text* text = gameObject().getComponent<eng::Text>();
+    if (!text_) text_ = gameObject().getComponent<eng::Text>();
+    eng::Text* text = text_.get();
     if (!text) {
         if (!reportedMissingText_)
             eng::log().error("LocalizationText on \"" + gameObject().path() + "\" has no text element to fill");
         reportedMissingText_ = true;
         return;
     }
-    const std::string wanted = LocalizationManager::GetInstance().GetValue(key).value_or("");
-    if (text->text != wanted) text->text = wanted;
+    if (!manager_) manager_ = &LocalizationManager::GetInstance();
+    if (!looked_ || key != shownKey_ || manager_->language != shownLanguage_) {
+        shownKey_ = key;
+        shownLanguage_ = manager_->language;
+        shown_ = manager_->GetValue(key).value_or("");
+        looked_ = true;
+    }
+    if (text->text != shown_) text->text = shown_;
 }
 
 LocalizationText& LocalizationText::bind(eng::Text& text, const std::string& key) {

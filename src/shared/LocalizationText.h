@@ -1,13 +1,16 @@
 #pragma once
 // Keeps the text element on its object showing the text of `key` in the current language.
 // Checked every frame, so a language change shows on the next frame and any other writer of
-// the text is overridden; a key missing from the current table leaves the text empty.
+// the text is overridden; a key missing from the current table leaves the text empty. The
+// table is read only when the key or the language changed: a frame costs a comparison.
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace eng { class Text; }
+class LocalizationManager;
 
 class LocalizationText : public eng::Behaviour {
 public:
@@ -26,4 +29,11 @@ public:
 private:
     void apply();
     bool reportedMissingText_ = false;
+    eng::Ref<eng::Text> text_;
+    LocalizationManager* manager_ = nullptr;  // lives as long as the engine
+    // What the table gave for shownKey_ in shownLanguage_.
+    bool looked_ = false;
+    std::string shownKey_;
+    std::string shownLanguage_;
+    std::string shown_;
 };

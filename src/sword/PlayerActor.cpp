@@ -41,9 +41,14 @@ void PlayerActor::Move(float dir) {
         if (moveDir < 0) renderer->flipX = true;
         else if (moveDir > 0) renderer->flipX = false;
     }
-    if (animator) {
-        animator->setBool("Move", moveDir != 0);
-        animator->setBool("Air", hit && !isGrounded);
+    if (eng::SpriteAnimator* a = animator.get()) {
+        if (a != paramsOf_.get()) {
+            paramsOf_ = a;
+            moveParam_ = a->parameterIndex("Move");
+            airParam_ = a->parameterIndex("Air");
+        }
+        a->setBoolAt(moveParam_, moveDir != 0);
+        a->setBoolAt(airParam_, hit && !isGrounded);
     }
 }
 

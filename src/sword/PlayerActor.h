@@ -29,6 +29,11 @@ public:
     void Reset(eng::Vec3 pos);
     // Walks at the controller's speed in `dir` (-1, 0, +1) when it may steer.
     void Move(float dir);
+
+private:
+    eng::Ref<eng::SpriteAnimator> paramsOf_;  // the animator the indices below are of
+    int moveParam_ = -1;
+    int airParam_ = -1;
 };
 
 }  // namespace R57

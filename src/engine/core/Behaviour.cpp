@@ -11,10 +11,6 @@ void Behaviour::setEnabled(bool on) {
     gameObject().world().enabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return alive() && enabled_ && awoken_ && gameObject().activeInHierarchy();
-}
-
 void Behaviour::startSequence(Sequence sequence) { gameObject().world().startSequence(*this, std::move(sequence)); }
 void Behaviour::stopAllSequences() { gameObject().world().stopSequences(*this); }
 void Behaviour::invoke(std::function<void()> fn, float seconds) {

@@ -45,8 +45,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Enabled, awake and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled, awake and on an object that is active in the hierarchy (inline in GameObject.h,
+    // as every hook of the frame asks it).
+    inline bool isActiveAndEnabled() const;
     bool started() const { return started_; }
     // Whether the class declares any of the 2D (3D) contact hooks; that physics reports to no other.
     bool takes2DContacts() const { return takes2DContacts_; }

@@ -55,6 +55,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++componentsAdded_;
+    if (auto* b = dynamic_cast<Behaviour*>(&ref); b && (b->takes2DContacts() || b->takes3DContacts()))
+        contactBehaviours_.push_back(b);
     world_.attached(*this, ref);
 }
 

@@ -86,6 +86,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The behaviours among them whose class declares a 2D or 3D contact hook, in component
+    // order: what physics reports to, without looking through every component.
+    const std::vector<Behaviour*>& contactBehaviours() const { return contactBehaviours_; }
+    // How many components were ever added: a cache of them is stale when this moved.
+    std::size_t componentsAdded() const { return componentsAdded_; }
 
 private:
     friend class World;
@@ -105,6 +110,12 @@ private:
     bool destroying_ = false;  // the hooks of its destruction are under way
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> contactBehaviours_;
+    std::size_t componentsAdded_ = 0;
 };
+
+inline bool Behaviour::isActiveAndEnabled() const {
+    return alive() && enabled_ && awoken_ && gameObject().activeInHierarchy();
+}
 
 }  // namespace eng

@@ -37,20 +37,17 @@ GameObject& World::create(std::string name, GameObject* parent) {
     return o;
 }
 
-bool World::guard(const Component& c, const char* hook, const std::function<void()>& fn) {
+void World::logHookException(const Component& c, const char* hook, const std::exception_ptr& error) {
+    std::string what = "unknown exception";
     try {
-        fn();
-        return true;
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        engine_.log().exception(std::string("Exception in \"") + c.gameObject().name() + "\" (" +
-                                    typeNameOf(c) + "." + hook + "): " + e.what(),
-                                c.gameObject().path() + " " + typeNameOf(c) + "." + hook);
+        what = e.what();
     } catch (...) {
-        engine_.log().exception(std::string("Exception in \"") + c.gameObject().name() + "\" (" +
-                                    typeNameOf(c) + "." + hook + "): unknown exception",
-                                c.gameObject().path() + " " + typeNameOf(c) + "." + hook);
     }
-    return false;
+    engine_.log().exception(std::string("Exception in \"") + c.gameObject().name() + "\" (" + typeNameOf(c) + "." +
+                                hook + "): " + what,
+                            c.gameObject().path() + " " + typeNameOf(c) + "." + hook);
 }
 
 namespace {
@@ -381,6 +378,7 @@ void World::collectGarbage() {
                       behaviours_.end());
     for (auto& o : objects_) {
         if (!o->alive()) continue;
+        std::erase_if(o->contactBehaviours_, [](const Behaviour* b) { return !b->alive(); });
         auto& comps = o->components_;
         comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return !c->alive(); }),
                     comps.end());

@@ -2,6 +2,7 @@
 // The live objects of all loaded scenes and their lifecycle: creation, activation, the hooks
 // of the frame, timed sequences, delayed calls and destruction.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,7 +64,17 @@ public:
 
     // Runs fn as the hook `hook` of c; an exception is logged naming the object, and the frame
     // goes on. Returns false when fn threw. For engine parts that call hooks (buttons, physics).
-    bool guard(const Component& c, const char* hook, const std::function<void()>& fn);
+    // Inline, as it wraps every hook of every frame; only the logging is out of line.
+    template <class Fn>
+    bool guard(const Component& c, const char* hook, Fn&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (...) {
+            logHookException(c, hook, std::current_exception());
+        }
+        return false;
+    }
 
 private:
     friend class Engine;
@@ -112,6 +123,7 @@ private:
         unsigned long notBeforeFrame;
     };
 
+    void logHookException(const Component& c, const char* hook, const std::exception_ptr& error);
     void wake(Behaviour& b);
     void disable(Behaviour& b);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;

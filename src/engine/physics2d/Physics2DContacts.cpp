@@ -63,17 +63,28 @@ struct HookCall {
 
 void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
     // Hooks may add components: only those present when the report began are called.
-    const std::size_t n = target.components().size();
+    const std::size_t n = target.contactBehaviours().size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
-        if (!b || !b->takes2DContacts() || !b->isActiveAndEnabled()) continue;
+        Behaviour* b = target.contactBehaviours()[i];
+        if (!b->takes2DContacts() || !b->isActiveAndEnabled()) continue;
         const HookCall call{b, phase, trigger, &other, &col};
         const HookCall* p = &call;
         world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
     }
 }
 
+bool takes2DContacts(const GameObject& o) {
+    for (const Behaviour* b : o.contactBehaviours())
+        if (b->takes2DContacts()) return true;
+    return false;
+}
+
 void deliverSide(World& world, Collider2D* self, Collider2D* other, const ContactPair2D& p, Vec2 normal, int phase) {
+    GameObject& own = self->gameObject();
+    const Rigidbody2D* host = self->impl().host;
+    GameObject* hostObject = host && host->alive() && &host->gameObject() != &own ? &host->gameObject() : nullptr;
+    // Most sides (ground, walls) have no one listening: nothing to work out for them.
+    if (!takes2DContacts(own) && !(hostObject && takes2DContacts(*hostObject))) return;
     Collision2D col;
     col.collider = other;
     col.otherCollider = self;
@@ -82,10 +93,9 @@ void deliverSide(World& world, Collider2D* self, Collider2D* other, const Contac
     col.point = phase == kExit ? Vec2{} : p.point;
     col.normal = normal;
     col.relativeVelocity = velocityOf(other) - velocityOf(self);
-    GameObject& own = self->gameObject();
     deliverTo(world, own, phase, p.trigger, *other, col);
-    const Rigidbody2D* host = self->impl().host;
-    if (host && host->alive() && &host->gameObject() != &own) deliverTo(world, host->gameObject(), phase, p.trigger, *other, col);
+    // The host may have gone in a hook of its own object.
+    if (hostObject && host->alive()) deliverTo(world, *hostObject, phase, p.trigger, *other, col);
 }
 
 void deliver(World& world, const ContactPair2D& p, int phase) {
@@ -101,6 +111,7 @@ void gather(PhysicsWorld2D::Impl& w) {
         Collider2D* cb = colliderOf(c->GetFixtureB());
         if (!ca || !cb || ca == cb) continue;
         ContactPair2D p;
+        p.listed = static_cast<std::uint32_t>(w.found.size());
         const bool aFirst = ca->impl().serial < cb->impl().serial;
         p.key = keyOf(ca->impl().serial, cb->impl().serial);
         p.a = aFirst ? ca : cb;
@@ -117,7 +128,10 @@ void gather(PhysicsWorld2D::Impl& w) {
         }
         w.found.push_back(p);
     }
-    std::stable_sort(w.found.begin(), w.found.end(), [](const ContactPair2D& x, const ContactPair2D& y) { return x.key < y.key; });
+    // By key, and among a pair's fixtures in Box2D's order: a stable sort that needs no buffer.
+    std::sort(w.found.begin(), w.found.end(), [](const ContactPair2D& x, const ContactPair2D& y) {
+        return x.key < y.key || (x.key == y.key && x.listed < y.listed);
+    });
     // A collider of several fixtures may touch through more than one: one pair each.
     w.found.erase(std::unique(w.found.begin(), w.found.end(),
                               [](const ContactPair2D& x, const ContactPair2D& y) { return x.key == y.key; }),

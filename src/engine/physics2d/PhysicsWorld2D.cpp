@@ -230,8 +230,7 @@ void pullTransforms(PhysicsWorld2D::Impl& w) {
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         Transform& t = b->transform();
         const b2Vec2 p = body->GetPosition();
-        t.setPosition({p.x, p.y, t.position().z});
-        t.setRotation(Quat::euler({0, 0, body->GetAngle() * kRadToDeg}));
+        t.setPositionAndRotation({p.x, p.y, t.position().z}, Quat::axisAngle(Vec3::forward(), body->GetAngle() * kRadToDeg));
     }
     // Children moved with their parents: what physics wrote is not a move by code.
     for (Rigidbody2D* b : w.bodies) b->impl().syncedVersion = b->transform().version();

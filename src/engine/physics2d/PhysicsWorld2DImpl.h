@@ -18,6 +18,7 @@ struct ContactPair2D {
     bool trigger = false;
     bool announced = false;  // its enter has been delivered
     bool dropped = false;    // a side left the world; its exit, if due, is queued
+    std::uint32_t listed = 0;  // its place in Box2D's contact list this step
     Vec2 point;
     Vec2 normal;  // from b towards a
 };

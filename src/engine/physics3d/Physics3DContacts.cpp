@@ -73,10 +73,10 @@ struct HookCall {
 
 void deliverTo(World& world, GameObject& target, const HookCall& base) {
     // Hooks may add components: only those present when the report began are called.
-    const std::size_t n = target.components().size();
+    const std::size_t n = target.contactBehaviours().size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
-        if (!b || !b->takes3DContacts() || !b->isActiveAndEnabled()) continue;
+        Behaviour* b = target.contactBehaviours()[i];
+        if (!b->takes3DContacts() || !b->isActiveAndEnabled()) continue;
         HookCall call = base;
         call.behaviour = b;
         const HookCall* p = &call;

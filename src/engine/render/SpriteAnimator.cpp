@@ -9,14 +9,18 @@
 
 namespace eng {
 
-void SpriteAnimator::setBool(const std::string& name, bool value) {
-    for (auto& p : params_)
-        if (p.first == name) {
-            p.second = value;
-            return;
-        }
-    params_.emplace_back(name, value);
+int SpriteAnimator::parameterIndex(std::string_view name) {
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].first == name) return static_cast<int>(i);
+    params_.emplace_back(std::string(name), false);
+    return static_cast<int>(params_.size() - 1);
 }
+
+void SpriteAnimator::setBoolAt(int index, bool value) {
+    if (index >= 0 && static_cast<std::size_t>(index) < params_.size()) params_[static_cast<std::size_t>(index)].second = value;
+}
+
+void SpriteAnimator::setBool(const std::string& name, bool value) { setBoolAt(parameterIndex(name), value); }
 
 bool SpriteAnimator::getBool(const std::string& name) const {
     for (const auto& p : params_)
@@ -30,22 +34,37 @@ void SpriteAnimator::awake() {
     if (!renderer) renderer = gameObject().getComponent<SpriteRenderer>();
 }
 
-bool SpriteAnimator::holds(const SpriteAnimState& s) const {
-    for (const std::string& c : s.when) {
-        const bool negated = !c.empty() && c[0] == '!';
-        if (getBool(negated ? c.substr(1) : c) == negated) return false;
+void SpriteAnimator::gatherStates() {
+    states_.clear();
+    for (const auto& c : gameObject().components()) {
+        auto* s = dynamic_cast<SpriteAnimState*>(c.get());
+        if (!s || !s->alive()) continue;
+        State& st = states_.emplace_back();
+        st.state = s;
+        for (const std::string& w : s->when) {
+            const bool negated = !w.empty() && w[0] == '!';
+            st.conditions.push_back({parameterIndex(negated ? std::string_view(w).substr(1) : std::string_view(w)), negated});
+        }
     }
+    gatheredAt_ = gameObject().componentsAdded() + 1;
+}
+
+bool SpriteAnimator::holds(const State& s) const {
+    for (const Condition& c : s.conditions)
+        if (params_[static_cast<std::size_t>(c.parameter)].second == c.negated) return false;
     return true;
 }
 
 void SpriteAnimator::update() {
+    if (gatheredAt_ != gameObject().componentsAdded() + 1) gatherStates();
     SpriteAnimState* next = nullptr;
-    // Every frame: walks the components rather than gathering them into a list.
-    for (const auto& c : gameObject().components())
-        if (auto* s = dynamic_cast<SpriteAnimState*>(c.get()); s && s->alive() && s->enabled() && holds(*s)) {
-            next = s;
+    for (const State& s : states_) {
+        SpriteAnimState* st = s.state.get();
+        if (st && st->enabled() && holds(s)) {
+            next = st;
             break;
         }
+    }
     if (next != current_.get()) {
         current_ = next;
         time_ = 0;

@@ -2,8 +2,13 @@
 // A frame animation for a sprite, led by boolean parameters: every frame it shows the first
 // SpriteAnimState of its object (in component order) whose conditions hold, from its first
 // frame when the state changes. Counts game time.
+//
+// The states and their conditions are read when the animator first runs and again whenever a
+// component is added to its object; a frame then tests parameters by index, never by name.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,9 @@ public:
     void setBool(const std::string& name, bool value);
     // False for a parameter never set.
     bool getBool(const std::string& name) const;
+    // The parameter's index (made false when new), for callers that set it every frame.
+    int parameterIndex(std::string_view name);
+    void setBoolAt(int index, bool value);
     // The state shown now, or empty.
     std::string currentState() const;
 
@@ -30,8 +38,21 @@ public:
     void update() override;
 
 private:
-    bool holds(const SpriteAnimState& s) const;
+    struct Condition {
+        int parameter;
+        bool negated;
+    };
+    struct State {
+        Ref<SpriteAnimState> state;
+        std::vector<Condition> conditions;
+    };
+
+    void gatherStates();
+    bool holds(const State& s) const;
+
     std::vector<std::pair<std::string, bool>> params_;
+    std::vector<State> states_;
+    std::size_t gatheredAt_ = 0;  // the object's component count then, plus one; 0 before
     Ref<SpriteAnimState> current_;
     float time_ = 0;
 };
