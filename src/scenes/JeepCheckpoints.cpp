@@ -4,6 +4,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "scenes/JeepLevelLayout.h"
+#include "scenes/LevelTunings.h"
 #include "scenes/ObjectBuilders.h"
 
 namespace scenes {
@@ -19,10 +20,10 @@ void buildJeepCheckpoints(eng::GameObject& level, const JeepLevelLayout& layout,
         // The gate stands a little before its respawn point, so that a vehicle put on the point
         // (respawn or skip) is not inside it: being put back at a checkpoint must not count as
         // passing it again.
-        eng::GameObject& gate = make("Gate", &point, {0, 0, -4.0f});
+        eng::GameObject& gate = make("Gate", &point, {0, 0, -LevelTunings::kGateBehindPoint.value});
         auto& trigger = gate.addComponent<eng::BoxCollider>();
         trigger.setTrigger(true);
-        trigger.size = {18, 6, 2};
+        trigger.size = LevelTunings::kGateSize;
         gates.push_back(&gate);
     }
 }

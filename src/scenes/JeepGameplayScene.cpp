@@ -33,6 +33,7 @@
 #include "scenes/JeepRoute.h"
 #include "scenes/JeepSpeedPickup.h"
 #include "scenes/LevelData.h"
+#include "scenes/LevelTunings.h"
 #include "shared/Ads_Reward.h"
 #include "shared/Constant.h"
 
@@ -176,7 +177,7 @@ Levels<Mode> buildLevels(const JeepVehicle& vehicle, const std::vector<eng::Ref<
         buildJeepGround(level, *layout, failPanel);
         out.look = jeepLookNamed(layout->look);
         out.tracks.push_back({&level, jeepTrackOf(*layout)});
-        GameObject& spawn = make("SpawnPoint", &level, layout->spawnPosition + eng::Vec3{0, 1.2f, 0}, {0, layout->spawnYaw, 0});
+        GameObject& spawn = make("SpawnPoint", &level, layout->spawnPosition + eng::Vec3{0, LevelTunings::kVehicleAboveGround.value, 0}, {0, layout->spawnYaw, 0});
         out.pickups.push_back(layout->hasSpeedPickup ? &buildJeepSpeedPickup(level, *layout, speedOffer, speedNote) : nullptr);
         out.routes.push_back(&buildJeepRoute<typename Content::Route, typename Content::Destination>(
             level, *layout, vehicle, spawn, arrows, out.stops));

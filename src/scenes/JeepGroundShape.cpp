@@ -7,10 +7,9 @@ namespace scenes {
 
 namespace {
 
-// Beyond these a feature adds less than a float can hold next to the waves: skip the points.
-constexpr float kRidgeAlongReach = 4.0f;   // in widths
-constexpr float kRidgeFlankReach = 15.0f;  // in flanks
-constexpr float kHillReach = 4.0f;         // in radii
+constexpr float kRidgeAlongReach = LevelTunings::kRidgeAlongReach.value;
+constexpr float kRidgeFlankReach = LevelTunings::kRidgeFlankReach.value;
+constexpr float kHillReach = LevelTunings::kHillReach.value;
 
 float smoothstep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "scenes/LevelTunings.h"
 
 namespace scenes {
 
@@ -19,7 +20,7 @@ struct JeepWaves {
 // Waves fade to nothing within `inner` metres of `at`, and are whole from `outer` on.
 struct JeepFlat {
     eng::Vec2 at;  // x, z
-    float inner = 6, outer = 24;
+    float inner = LevelTunings::kFlatInner.value, outer = LevelTunings::kFlatOuter.value;
 };
 
 // A bump across the way: Gaussian along `yaw` (its spread `width`), full height for
@@ -28,13 +29,14 @@ struct JeepRidge {
     eng::Vec2 at;
     float yaw = 0;  // the driving direction it lies across, degrees
     float height = 0;
-    float width = 2, halfSpan = 7, flank = 2;
+    float width = LevelTunings::kRidgeWidth.value, halfSpan = LevelTunings::kRidgeHalfSpan.value,
+          flank = LevelTunings::kRidgeFlank.value;
 };
 
 // A round hill (Gaussian, spread `radius`); a valley when its height is negative.
 struct JeepHill {
     eng::Vec2 at;
-    float radius = 10;
+    float radius = LevelTunings::kHillRadius.value;
     float height = 0;
 };
 

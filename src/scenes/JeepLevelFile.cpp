@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "scenes/JeepGroundShape.h"
+#include "scenes/LevelTunings.h"
 #include "scenes/JeepLook.h"
 #include "scenes/LevelData.h"
 
@@ -104,7 +105,7 @@ JeepLevelLayout readJeepCourse(const LevelFile& file, JeepGroundDetail detail) {
     if (course.stops.empty()) root.refuse("stops", "must hold at least one stop");
 
     // The start is the first respawn point; the file lists the ones after it.
-    constexpr float kAboveGround = 1.2f;
+    const float kAboveGround = LevelTunings::kVehicleAboveGround.value;
     course.checkpoints.push_back({course.spawnPosition + eng::Vec3{0, kAboveGround, 0}, course.spawnYaw});
     for (const LevelNode& c : root.list("checkpoints"))
         course.checkpoints.push_back({onGround(point(c, "at")) + eng::Vec3{0, kAboveGround, 0}, c.number("yaw")});
@@ -112,9 +113,8 @@ JeepLevelLayout readJeepCourse(const LevelFile& file, JeepGroundDetail detail) {
         course.hasSpeedPickup = true;
         course.speedPickup = onGround(point(root, "speedPickup"));
     }
-    // Rocks sit 0.3 m into the ground; water's bed lies deeper than a wheel reaches.
-    for (const LevelNode& r : root.list("rocks")) course.obstacles.push_back(readBox(r, onGround, 0.3f));
-    for (const LevelNode& w : root.list("water")) course.ponds.push_back(readBox(w, onGround, 1.8f));
+    for (const LevelNode& r : root.list("rocks")) course.obstacles.push_back(readBox(r, onGround, LevelTunings::kRockSink.value));
+    for (const LevelNode& w : root.list("water")) course.ponds.push_back(readBox(w, onGround, LevelTunings::kWaterSink.value));
     return course;
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/JeepLevelFile.h"
 #include "scenes/JeepModeContent.h"
 #include "scenes/JeepVehicle.h"
+#include "scenes/LevelTunings.h"
 #include "scenes/ObjectBuilders.h"
 #include "shared/Constant.h"
 #include "shared/SceneNames.h"
@@ -77,7 +78,7 @@ void buildTrial(const Course& course) {
         layout.vehicle == 2 ? scenes::JeepModeContent<N904::JeepMode2>::vehicle()
                                 : scenes::JeepModeContent<N904::JeepMode1>::vehicle());
     GameObject& vehicle = *jeep.body;
-    vehicle.transform().setPosition(layout.spawnPosition + Vec3{0, 1.2f, 0});
+    vehicle.transform().setPosition(layout.spawnPosition + Vec3{0, scenes::LevelTunings::kVehicleAboveGround.value, 0});
     vehicle.transform().setLocalEulerAngles({0, layout.spawnYaw, 0});
     jeep.arrow->getComponent<N904::KVRT_ArrowDirection>()->lookAtTarget = &arrowTarget;
 
