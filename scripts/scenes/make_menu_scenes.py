@@ -206,10 +206,13 @@ def level_selection(mode):
         lock = {"name": "Lock",
                 "components": [rect(0, 0, 170, 170), {"type": "Image", "sprite": "sprites/ui/level_lock", "color": WHITE}],
                 "children": [{"name": "Icon", "components": [rect(55, -55, 28, 28), {"type": "Image", "sprite": "sprites/icons/lock"}]}]}
-        # The lock lies under the number: a locked level still shows which one it is.
+        # The level's picture on the tile (scripts/levels/make_level_pictures.py), its number
+        # below it; the lock lies under both: a locked level still shows which one it is and
+        # where it goes.
+        picture = decor("Picture", "sprites/levels/jeep%d_level%d" % (mode, i + 1), 0, 22, 150, 110)
         tile = button("Level%d" % (i + 1), None, [call(mgr, cls + ".LevelClicked", i + 1)], x, y, 170, 170,
                       sprite="sprites/ui/level_tile",
-                      children=[lock, literal("Num", str(i + 1), 0, 8, 170, 150, 72, DARK)])
+                      children=[lock, picture, literal("Num", str(i + 1), 0, -56, 170, 48, 40, DARK)])
         buttons.append(tile)
     write("KVRT_LevelSelectionJeep%d" % mode, [
         bridge(),
