@@ -7,7 +7,8 @@ stretches, and what the land does along it: rolling ground, a river with fords, 
 narrow the way to a track, a ridge to climb, a valley between hills, dunes, ponds. The helpers
 only turn those decisions into the file's terms (hills, ridges, rocks, water boxes, checkpoints
 spread along the way). The time limits were set by playing each level with the newcomer driver
-of the tests (tests/jeep/JeepNewcomerBot.h) so that the time left falls from level to level.
+of the tests (tests/jeep/JeepNewcomerBot.h) so that the time left falls from level to level, plus
+eight seconds for reading the objective, over which the clock already runs.
 
 Run it after changing a design and commit its output.
 """
@@ -262,36 +263,36 @@ def seg_distance(px, pz, ax, az, bx, bz):
 def mode_one():
     return [
         # 1. A first drive over green meadows: three long gentle stretches, nothing in the way.
-        Level(1, 1, "meadow", 10, [(0, 45), (30, 45), (-35, 45)], 42).rolling(1.4, 24, 22).boulders(1, 2, 10),
+        Level(1, 1, "meadow", 10, [(0, 45), (30, 45), (-35, 45)], 50).rolling(1.4, 24, 22).boulders(1, 2, 10),
         # 2. Spring ponds: the way bends between two ponds and over soft bumps.
-        Level(1, 2, "spring", -20, [(0, 45), (45, 45), (-55, 50), (40, 45)], 57).rolling(1.6, 20, 24)
+        Level(1, 2, "spring", -20, [(0, 45), (45, 45), (-55, 50), (40, 45)], 65).rolling(1.6, 20, 24)
         .pond(0, 0.6, 14).pond(1, 0.5, -15).pond(2, 0.45, 15).bumps(2, 2, 0.35),
         # 3. The river meadow: a river across the way, forded twice.
-        Level(1, 3, "meadow", 25, [(0, 50), (-60, 45), (70, 50), (-50, 50)], 45).rolling(1.3, 22, 20)
+        Level(1, 3, "meadow", 25, [(0, 50), (-60, 45), (70, 50), (-50, 50)], 53).rolling(1.3, 22, 20)
         .river(0, 0.55).river(2, 0.5, angle=15).boulders(3, 3),
         # 4. The high moor: a narrow track between rocks, then over a heather rise.
-        Level(1, 4, "highland", 0, [(0, 50), (50, 55), (-40, 50), (-45, 55), (60, 50)], 42).rolling(2.0, 18, 26)
+        Level(1, 4, "highland", 0, [(0, 50), (50, 55), (-40, 50), (-45, 55), (60, 50)], 50).rolling(2.0, 18, 26)
         .narrows(0, 0.25, 0.8).narrows(2, 0.2, 0.75, 3.8).ridge_over(3, 0.5, 2.2).boulders(4, 4),
         # 5. The autumn ridge: up onto a long ridge and along its crest, a pond at its foot.
-        Level(1, 5, "autumn", 30, [(0, 50), (-40, 60), (15, 55), (55, 50), (-60, 55)], 44).rolling(1.5, 22, 18)
+        Level(1, 5, "autumn", 30, [(0, 50), (-40, 60), (15, 55), (55, 50), (-60, 55)], 52).rolling(1.5, 22, 18)
         .crest(1, 0.15, 0.95, 4.5).crest(2, 0.0, 0.8, 4.5).pond(3, 0.5, 16).bumps(4, 2, 0.45),
         # 6. The evening valley: a winding way down a valley between tall hills.
-        Level(1, 6, "evening", -10, [(0, 55), (35, 55), (-50, 55), (45, 55), (-40, 50), (55, 50)], 65)
+        Level(1, 6, "evening", -10, [(0, 55), (35, 55), (-50, 55), (45, 55), (-40, 50), (55, 50)], 73)
         .rolling(1.2, 20, 20).valley(1, 9.0).valley(2, 10.0).valley(3, 9.0).bumps(4, 3, 0.45).boulders(5, 4),
         # 7. Desert dunes: big sand waves to ride over, rocks in the hollows.
-        Level(1, 7, "desert", 15, [(0, 55), (-55, 60), (60, 55), (-50, 60), (55, 55), (-45, 55)], 96)
+        Level(1, 7, "desert", 15, [(0, 55), (-55, 60), (60, 55), (-50, 60), (55, 55), (-45, 55)], 104)
         .rolling(3.2, 13, 17).boulders(1, 5, 7).boulders(3, 5, 7).narrows(4, 0.3, 0.7, 3.6),
         # 8. The snowfield: hills, bumps and rocks under snow, a frozen-edged pond.
-        Level(1, 8, "snow", -25, [(0, 55), (60, 55), (-50, 60), (-40, 55), (70, 55), (-55, 55), (50, 50)], 79)
+        Level(1, 8, "snow", -25, [(0, 55), (60, 55), (-50, 60), (-40, 55), (70, 55), (-55, 55), (50, 50)], 87)
         .rolling(2.6, 16, 20).bumps(0, 3, 0.5).bumps(2, 3, 0.55).pond(3, 0.5, -15).ridge_over(4, 0.45, 2.6)
         .narrows(5, 0.25, 0.75, 3.5).boulders(6, 4),
         # 9. The lake country in autumn: two rivers to ford, ponds to skirt, rocks at the fords.
-        Level(1, 9, "autumn", 5, [(0, 55), (-65, 55), (70, 60), (-55, 55), (60, 60), (-70, 55), (55, 55)], 81)
+        Level(1, 9, "autumn", 5, [(0, 55), (-65, 55), (70, 60), (-55, 55), (60, 60), (-70, 55), (55, 55)], 89)
         .rolling(1.8, 20, 16).river(1, 0.5).river(4, 0.5, angle=-20).pond(0, 0.5, 15).pond(3, 0.5, -16)
         .narrows(5, 0.3, 0.7, 3.6).bumps(6, 3, 0.5),
         # 10. The mountain pass at dusk: a valley, a narrow gorge, a ridge and a river, long.
         Level(1, 10, "evening", -15, [(0, 60), (55, 55), (-60, 60), (50, 55), (-65, 60), (60, 55), (-50, 60), (45, 55)],
-              69).rolling(2.4, 15, 19).valley(0, 10.0).narrows(2, 0.2, 0.8, 3.4).ridge_over(3, 0.5, 3.0)
+              77).rolling(2.4, 15, 19).valley(0, 10.0).narrows(2, 0.2, 0.8, 3.4).ridge_over(3, 0.5, 3.0)
         .river(4, 0.55).valley(5, 11.0).narrows(6, 0.25, 0.75, 3.3).bumps(7, 3, 0.55),
     ]
 
@@ -299,36 +300,36 @@ def mode_one():
 def mode_two():
     return [
         # 1. Open prairie: long straight stretches over dry rolling grass.
-        Level(2, 1, "meadow", -15, [(0, 50), (-35, 50), (40, 50)], 39).rolling(1.8, 30, 26).boulders(0, 2, 11),
+        Level(2, 1, "meadow", -15, [(0, 50), (-35, 50), (40, 50)], 47).rolling(1.8, 30, 26).boulders(0, 2, 11),
         # 2. Blossom hills in spring: round hills to wind between.
-        Level(2, 2, "spring", 20, [(0, 50), (-50, 50), (55, 50), (-45, 50)], 46).rolling(1.2, 24, 24)
+        Level(2, 2, "spring", 20, [(0, 50), (-50, 50), (55, 50), (-45, 50)], 54).rolling(1.2, 24, 24)
         .hill(-18, 25, 9, 6).hill(30, 60, 10, 7).hill(5, 95, 9, 6).hill(40, 120, 10, 6),
         # 3. The twin rivers: two rivers to ford on the way out and back.
-        Level(2, 3, "meadow", 0, [(0, 55), (70, 50), (70, 55), (-60, 50)], 44).rolling(1.4, 20, 22)
+        Level(2, 3, "meadow", 0, [(0, 55), (70, 50), (70, 55), (-60, 50)], 52).rolling(1.4, 20, 22)
         .river(0, 0.5).river(2, 0.5).pond(1, 0.5, 16),
         # 4. The red canyon: a narrow track between rocks down a sandy canyon.
-        Level(2, 4, "desert", 10, [(0, 55), (-45, 55), (50, 55), (-40, 55), (45, 50)], 108).rolling(1.6, 18, 22)
+        Level(2, 4, "desert", 10, [(0, 55), (-45, 55), (50, 55), (-40, 55), (45, 50)], 116).rolling(1.6, 18, 22)
         .valley(0, 12.0, off=22).narrows(1, 0.15, 0.85, 3.8).valley(2, 12.0, off=22).narrows(3, 0.2, 0.8, 3.8),
         # 5. The snow ridge: along a crest in the snow, a pond below it.
-        Level(2, 5, "snow", -20, [(0, 55), (45, 60), (-30, 60), (-50, 55), (60, 55)], 44).rolling(1.8, 20, 18)
+        Level(2, 5, "snow", -20, [(0, 55), (45, 60), (-30, 60), (-50, 55), (60, 55)], 52).rolling(1.8, 20, 18)
         .crest(1, 0.1, 0.95, 5.0).crest(2, 0.0, 0.85, 5.0).pond(3, 0.5, -16).bumps(4, 3, 0.5),
         # 6. The evening marsh: ponds on every side and a river through it.
-        Level(2, 6, "evening", 25, [(0, 50), (-60, 55), (65, 55), (-55, 50), (60, 55), (-45, 55)], 52)
+        Level(2, 6, "evening", 25, [(0, 50), (-60, 55), (65, 55), (-55, 50), (60, 55), (-45, 55)], 60)
         .rolling(1.0, 18, 18).pond(0, 0.5, 15).pond(1, 0.4, -15).pond(2, 0.6, 15).river(3, 0.5)
         .pond(4, 0.5, -15).pond(5, 0.5, 15),
         # 7. Autumn woods over big rolling hills, with rocks to steer round.
-        Level(2, 7, "autumn", -5, [(0, 55), (50, 60), (-55, 55), (50, 60), (-60, 55), (55, 55)], 79)
+        Level(2, 7, "autumn", -5, [(0, 55), (50, 60), (-55, 55), (50, 60), (-60, 55), (55, 55)], 87)
         .rolling(3.0, 16, 20).boulders(0, 4, 6).boulders(2, 5, 6).boulders(4, 5, 6).ridge_over(5, 0.5, 2.5),
         # 8. The moorland: heather, bumps and narrows between grey stones.
-        Level(2, 8, "highland", 15, [(0, 55), (-55, 55), (60, 60), (-50, 55), (65, 55), (-55, 55), (50, 55)], 103)
+        Level(2, 8, "highland", 15, [(0, 55), (-55, 55), (60, 60), (-50, 55), (65, 55), (-55, 55), (50, 55)], 111)
         .rolling(2.2, 18, 22).narrows(0, 0.2, 0.8, 3.7).bumps(1, 3, 0.55).narrows(3, 0.2, 0.8, 3.6)
         .pond(4, 0.5, 15).narrows(5, 0.25, 0.75, 3.5).bumps(6, 3, 0.5),
         # 9. The spring valley and its river: down between the hills, across the river twice.
-        Level(2, 9, "spring", -10, [(0, 60), (30, 55), (-55, 60), (60, 55), (-30, 60), (55, 55), (-60, 55)], 81)
+        Level(2, 9, "spring", -10, [(0, 60), (30, 55), (-55, 60), (60, 55), (-30, 60), (55, 55), (-60, 55)], 89)
         .rolling(1.6, 20, 20).valley(0, 10.0).river(1, 0.5).valley(2, 11.0).river(4, 0.5, angle=20)
         .valley(5, 10.0).narrows(6, 0.3, 0.7, 3.5),
         # 10. The summit in the snow: long, hilly, over ridges and through a rocky gorge.
-        Level(2, 10, "snow", 20, [(0, 60), (-60, 60), (55, 60), (-30, 60), (60, 60), (-55, 55), (60, 60), (-50, 55)], 98)
+        Level(2, 10, "snow", 20, [(0, 60), (-60, 60), (55, 60), (-30, 60), (60, 60), (-55, 55), (60, 60), (-50, 55)], 106)
         .rolling(2.8, 15, 18).ridge_over(0, 0.5, 3.0).narrows(1, 0.2, 0.8, 3.4).crest(2, 0.1, 0.9, 4.5)
         .river(3, 0.6, reach=18).narrows(4, 0.25, 0.75, 3.4).ridge_over(5, 0.5, 3.2).valley(6, 12.0).bumps(7, 3, 0.6),
     ]
