@@ -1,7 +1,12 @@
 #include "sword/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "shared/SingleInstance.h"
 #include "sword/BlackSmith.h"
 #include "sword/CheckPointItem.h"
@@ -51,7 +56,31 @@ void PlayerController::UpdateControls() {
     p->Move(direction);
     float speed = swordLeft ? -sword_Torque : 0.0f;
     if (swordRight) speed += sword_Torque;
-    if (Sword* s = sword.get()) s->SetMotorSpeed(speed);
+    if (Sword* s = sword.get()) s->SetMotorSpeed(boundedSwing(speed));
+}
+
+float PlayerController::boundedSwing(float requested) {
+    const Sword* s = sword.get();
+    const eng::HingeJoint2D* joint = s ? s->sword_Joint.get() : nullptr;
+    if (requested == 0 || !joint) {
+        swingRequest_ = 0;
+        return requested;
+    }
+    const float angle = joint->jointAngle();
+    if (requested != swingRequest_) {
+        swingRequest_ = requested;
+        swingStartAngle_ = angle;
+    }
+    return std::fabs(angle - swingStartAngle_) < swing_MaxTurn ? requested : 0.0f;
+}
+
+void PlayerController::fixedUpdate() {
+    PlayerActor* p = player.get();
+    eng::Rigidbody2D* body = p ? p->rigidBody.get() : nullptr;
+    if (!body || body->isKinematic()) return;
+    const eng::Vec2 v = body->velocity();
+    const eng::Vec2 bounded{std::clamp(v.x, -max_Speed, max_Speed), std::min(v.y, max_RiseSpeed)};
+    if (bounded.x != v.x || bounded.y != v.y) body->setVelocity(bounded);
 }
 
 void PlayerController::SetCheckPoint(CheckPointItem* item) {

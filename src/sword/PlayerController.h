@@ -24,6 +24,14 @@ public:
     eng::Ref<ControlUI> control;
     float move_Speed = 10;     // walking speed, units per second
     float sword_Torque = 500;  // motor speed while a sword button is held, degrees per second
+    // One press of a sword button drives the blade through at most this many degrees; the
+    // motor then lets go until the button is let go or the other one pressed. A held button
+    // is one swing, not a propeller.
+    float swing_MaxTurn = 360;
+    // The fastest the character may go sideways and upwards, units per second: the sword
+    // vaults it, never hurls it, and a height needs a blade that reaches its top.
+    float max_Speed = 12;
+    float max_RiseSpeed = 7;
     eng::Ref<CheckPointItem> checkPoint_Start;
     eng::Ref<CheckPointItem> checkPoint_Curr;
 
@@ -33,6 +41,7 @@ public:
 
     void awake() override;
     void update() override;
+    void fixedUpdate() override;
 
     void SetCheckPoint(CheckPointItem* item);
     // True for the start checkpoint while the character stands where it was placed on it (a
@@ -58,11 +67,15 @@ public:
 
 private:
     void UpdateControls();
+    // The motor speed for this frame's request, within the swing's turn.
+    float boundedSwing(float requested);
     void moveUnderTransition(bool toCheckPoint, eng::Vec3 pos);
     bool refusesMoves() const;
     bool useControl_ = false;
     bool verdictHolds_ = false;
     bool placedOnStart_ = false;
+    float swingRequest_ = 0;     // the speed the current swing asked for; 0 between swings
+    float swingStartAngle_ = 0;  // the joint's angle when it began
 };
 
 }  // namespace R57

@@ -1,33 +1,36 @@
 #pragma once
-// How the run bot plays the course: what it would hold on the four control buttons, given
-// where the character is and what it sees ahead. It always walks right; it swings the sword
-// across a gap from just before its edge to just past its far side; and when the character
-// stops moving forwards (a step or a wall), it swings to climb, trying the other way round
-// when a swing gets it nowhere.
+// How a skilled player plays the course: it always walks right; before a gap it swings the
+// blade back to plant it behind and vault across; and when the character stops moving
+// forwards (a step or a wall) it climbs with a run of swings, one press each, trying the other
+// way round and from a step or two back when a way gets it nowhere.
 
 #include <cmath>
+#include <functional>
 
+#include "SwordPolicy.h"
+#include "SwordTerrain.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 #include "scenes/SwordStripLayout.h"
+#include "sword/StageMgr.h"
 
-struct SwordControls {
-    bool moveLeft = false, moveRight = false, swordLeft = false, swordRight = false;
-};
-
-class SwordCoursePolicy {
+class SwordCoursePolicy : public SwordPolicy {
 public:
-    // The course as the running engine's level file lays it out.
-    SwordCoursePolicy() : strip_(scenes::loadSwordStrip(eng::resources(), eng::log())) {}
+    // The course as the running engine's level file lays it out, for the stages shown.
+    SwordCoursePolicy()
+        : terrainOf_([strip = scenes::loadSwordStrip(eng::resources(), eng::log())] {
+              const int shown = R57::StageMgr::Instance ? R57::StageMgr::Instance->activeStage : 1;
+              return SwordTerrain::ofCourse(strip, shown);
+          }) {}
+    explicit SwordCoursePolicy(std::function<SwordTerrain()> terrainOf) : terrainOf_(std::move(terrainOf)) {}
 
-    // A fresh start (a respawn): forget any stall.
-    void restart(double now, eng::Vec2 at) {
+    void restart(double now, eng::Vec2 at) override {
+        terrain_ = terrainOf_();
         best_ = at.x;
         bestTime_ = now;
         climbing_ = false;
     }
 
-    SwordControls decide(double now, eng::Vec2 at) {
+    SwordControls decide(double now, eng::Vec2 at) override {
         SwordControls c;
         c.moveRight = true;
         if (at.x > best_ + kProgress) {
@@ -37,10 +40,16 @@ public:
         }
         const bool stalled = now - bestTime_ > kStall;
         if (!stalled && nearGap(at.x)) {
-            // Across a gap: the blade planted behind vaults the character over.
-            c.swordLeft = true;
+            // Across a gap: the blade planted behind vaults the character over, a swing after
+            // another until it is across.
+            if (!vaulting_) {
+                vaulting_ = true;
+                vaultStart_ = now;
+            }
+            c.swordLeft = std::fmod(now - vaultStart_, kVaultCycle) < kVaultPress;
             return c;
         }
+        vaulting_ = false;
         if (stalled) {
             if (!climbing_) {
                 climbing_ = true;
@@ -51,13 +60,15 @@ public:
                 attemptStart_ = now;
             }
             const Attempt& a = kAttempts[attempt_];
-            if (now - attemptStart_ < a.backOff) {
+            const double into = now - attemptStart_;
+            if (into < a.backOff) {
                 // Step back with the blade let go, so that it hangs free before the next swing.
                 c.moveRight = false;
                 c.moveLeft = true;
                 return c;
             }
-            (a.swordLeft ? c.swordLeft : c.swordRight) = true;
+            // One press a swing, let go briefly between swings.
+            if (std::fmod(into - a.backOff, kSwingCycle) < kSwingPress) (a.swordLeft ? c.swordLeft : c.swordRight) = true;
         }
         return c;
     }
@@ -65,13 +76,8 @@ public:
 private:
     // A gap whose edge lies less than kLead ahead, or that lies below.
     bool nearGap(float x) const {
-        const int i = static_cast<int>(std::floor(x / strip_.blockWidth));
-        if (i < 0 || i >= static_cast<int>(strip_.blocks.size())) return false;
-        const float local = x - strip_.blockWidth * static_cast<float>(i);
-        for (const scenes::SwordGround& g : strip_.blocks[static_cast<std::size_t>(i)].ground) {
-            if (g.top0 > -0.5f || g.top1 > -0.5f) continue;
-            if (local > g.x0 - kLead && local < g.x1 + kPastGap) return true;
-        }
+        for (const SwordTerrain::Gap& g : terrain_.gaps)
+            if (x > g.x0 - kLead && x < g.x1 + kPastGap) return true;
         return false;
     }
 
@@ -85,15 +91,22 @@ private:
     };
     static constexpr Attempt kAttempts[] = {{true, 0}, {false, 0}, {true, 0.3}, {false, 0.3}, {true, 0.6}, {false, 0.6}};
     static constexpr int kAttemptCount = 6;
-    double attemptLength() const { return kAttempts[attempt_].backOff + kSwingTime; }
-    static constexpr double kSwingTime = 2.0;
-    static constexpr float kLead = 1.0f;        // start the swing this far before a gap
-    static constexpr float kPastGap = 0.5f;     // and keep it up this far past it
+    double attemptLength() const { return kAttempts[attempt_].backOff + kSwings * kSwingCycle; }
+    static constexpr double kSwingPress = 0.45;  // a press: most of a turn of the blade
+    static constexpr double kSwingCycle = 0.6;
+    static constexpr int kSwings = 4;
+    static constexpr double kVaultPress = 0.7;   // a whole turn of the blade
+    static constexpr double kVaultCycle = 0.8;
+    static constexpr float kLead = 1.5f;         // start the vault this far before a gap
+    static constexpr float kPastGap = 0.5f;      // and keep it up this far past it
 
-    scenes::SwordStripLayout strip_;
+    std::function<SwordTerrain()> terrainOf_;
+    SwordTerrain terrain_;
     float best_ = -1e9f;
     double bestTime_ = 0;
     bool climbing_ = false;
+    bool vaulting_ = false;
+    double vaultStart_ = 0;
     int attempt_ = 0;
     double attemptStart_ = 0;
 };

@@ -1,15 +1,17 @@
 #pragma once
 // A player for a whole run of the sword game, headless: from "Start" on the menu to the result
-// popup, through the four on-screen control flags only (no teleport, no transfer, no cheat).
-// It plays each stage from the start checkpoint to the dragon's room, waits out the dragon's
-// end sequence, and goes on until the last stage has ended the game. Used by the test that
-// the course can be cleared and by the benchmark of a run's headless cost.
+// popup, through the four on-screen control flags only (no teleport, no transfer, no cheat),
+// following a policy. It plays each stage from the start checkpoint to the dragon's room,
+// waits out the dragon's end sequence, and goes on until the last stage has ended the game or
+// a stage has taken too long. Used by the tests that the course asks for each blade and can be
+// cleared, and by the benchmark of a run's headless cost.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "SwordCoursePolicy.h"
+#include "SwordPolicy.h"
 #include "engine/core/Engine.h"
 #include "sword/ControlUI.h"
 #include "sword/MAIN_POPUP.h"
@@ -22,19 +24,24 @@
 struct SwordRunResult {
     bool finished = false;                 // the result popup is open
     std::vector<double> stageSeconds;      // game time of each stage, from control to a sword trigger
-    double gameSeconds = 0;                // from "Start" to the result popup
+    double gameSeconds = 0;                // from "Start" to the result popup, or to giving up
     long frames = 0;
     std::string stuckAt;                   // where the run gave up, when it did
+    int stagesCleared() const { return static_cast<int>(stageSeconds.size()); }
 };
 
 class SwordRunBot {
 public:
     // `frame` runs one engine frame. Gives up after `limit` seconds of game time in one stage.
-    static SwordRunResult play(eng::Engine& engine, const std::function<void()>& frame,
-                               double limit = 120) {
+    static SwordRunResult play(eng::Engine& engine, const std::function<void()>& frame, double limit = 120) {
+        SwordCoursePolicy skilled;
+        return play(engine, frame, skilled, limit);
+    }
+
+    static SwordRunResult play(eng::Engine& engine, const std::function<void()>& frame, SwordPolicy& policy,
+                               double limit) {
         SwordRunResult result;
         R57::MainUI::Instance->Button_Clicked("Start");
-        SwordCoursePolicy policy;
         const double runStart = engine.time().time();
         double playStart = runStart;
         bool wasControlled = false, wasCompleted = false;
@@ -56,6 +63,7 @@ public:
                 result.stuckAt = "stage " + std::to_string(R57::StageMgr::Instance->activeStage) + " at x = " +
                                  std::to_string(at.x) + ", y = " + std::to_string(at.y);
                 press({});
+                result.gameSeconds = now - runStart;
                 return result;
             }
             press(controlled ? policy.decide(now, {at.x, at.y}) : SwordControls{});
@@ -74,7 +82,6 @@ public:
         return ui && ui->popups.size() > result && ui->popups[result] && ui->popups[result]->activeInHierarchy();
     }
 
-private:
     static void press(const SwordControls& c) {
         R57::ControlUI& ui = *R57::PlayerController::Instance->control;
         ui.MoveLeft_Pressed(c.moveLeft);

@@ -165,3 +165,27 @@ TEST_F(SwordPlay, OneHitSoundForContactsCloseTogetherAndAnotherAfterAQuietSpell)
     EXPECT_EQ(oneShots("SwordHit"), before + 2);
     EXPECT_TRUE(s.sword_Particle->activeSelf());
 }
+
+// A held sword button is one swing: the blade turns once round and then hangs free until the
+// button is pressed again; and however the blade pushes, the character never goes faster
+// than its bounds, so a swing vaults it and never hurls it.
+TEST_F(SwordPlay, AHeldSwingTurnsTheBladeOnceRoundAndNeverHurlsTheCharacter) {
+    const float from = hinge().jointAngle();
+    controls->SwordRight = true;
+    controls->MoveRight = true;
+    float fastest = 0, steepest = 0;
+    for (int i = 0; i < 180; ++i) {
+        frames(1);
+        fastest = std::max(fastest, std::fabs(body().velocity().x));
+        steepest = std::max(steepest, body().velocity().y);
+    }
+    EXPECT_FALSE(hinge().useMotor()) << "the swing is over";
+    EXPECT_LT(std::fabs(hinge().jointAngle() - from), 360.0f + 2 * 500.0f / 60.0f + 90.0f) << "once round, then free";
+    EXPECT_LE(fastest, controller().max_Speed + 0.01f);
+    EXPECT_LE(steepest, controller().max_RiseSpeed + 20.0f * 0.02f + 0.01f);
+    controls->SwordRight = false;
+    frames(1);
+    controls->SwordRight = true;
+    frames(1);
+    EXPECT_TRUE(hinge().useMotor()) << "a new press, a new swing";
+}
