@@ -1,5 +1,6 @@
 #include "scenes/LevelData.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/log/Log.h"
@@ -41,6 +42,7 @@ std::vector<std::string> LevelFile::unreadFields() const {
     for (const auto& [value, seen] : *seen_)
         for (const auto& [key, _] : value->items())
             if (!seen.keys.count(key)) out.push_back(joined(seen.where, key));
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -42,7 +42,7 @@ public:
 
     const std::string& path() const { return path_; }
     LevelNode root() const;
-    // Fields of the objects read so far that nothing read, as "where.key".
+    // Fields of the objects read so far that nothing read, as "where.key", in order.
     std::vector<std::string> unreadFields() const;
     // Logs each unread field as a warning line naming the file.
     void warnUnread(eng::Log& log) const;
