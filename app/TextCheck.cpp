@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMetrics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBox.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr eng::Vec2 kScreen{1280, 720};
 // Room a label keeps from its button's icon, in reference pixels.
 constexpr float kIconMargin = 8;
+constexpr const char* kIconSprites = "sprites/icons/";
 // Long enough for every screen's start-up and the sword game's stage to load on top of it.
 constexpr double kSettleSeconds = 1.5;
 constexpr double kFrame = 1.0 / 60.0;
@@ -85,15 +87,19 @@ eng::Rect inkRect(const eng::Rect& box, const eng::Text& text, const eng::TextLa
     return {x, y, w, h};
 }
 
-// The icon beside a label: a sibling named "Icon".
-const eng::GameObject* iconBeside(const eng::GameObject& label) {
+// The icons beside a label: its shown siblings named "Icon" or showing a picture of the icon set.
+std::vector<const eng::GameObject*> iconsBeside(const eng::GameObject& label) {
+    std::vector<const eng::GameObject*> icons;
     const eng::GameObject* parent = label.parent();
-    if (!parent) return nullptr;
+    if (!parent) return icons;
     for (const eng::Transform* c : parent->transform().children()) {
         const eng::GameObject& o = c->gameObject();
-        if (&o != &label && o.name() == "Icon" && o.activeSelf() && o.getComponent<eng::RectTransform>()) return &o;
+        if (&o == &label || !o.activeSelf() || !o.getComponent<eng::RectTransform>()) continue;
+        const auto* image = o.getComponent<eng::Image>();
+        const eng::SpriteRef sprite = image ? image->activeSprite() : nullptr;
+        if (o.name() == "Icon" || (sprite && sprite->path.rfind(kIconSprites, 0) == 0)) icons.push_back(&o);
     }
-    return nullptr;
+    return icons;
 }
 
 class Checker {
@@ -132,7 +138,7 @@ public:
         const eng::Rect ink = inkRect(box, text, *layout);
         if (ink.x < -0.5f || ink.x + ink.width > kScreen.x + 0.5f || ink.y < -0.5f || ink.y + ink.height > kScreen.y + 0.5f)
             report(text, "runs off the screen" + what);
-        if (const eng::GameObject* icon = iconBeside(text.gameObject())) {
+        for (const eng::GameObject* icon : iconsBeside(text.gameObject())) {
             const eng::Rect i = eng::worldRect(*icon, kScreen);
             const bool level = ink.y < i.y + i.height && i.y < ink.y + ink.height;
             const float gap = i.x + i.width <= ink.x + 1 ? ink.x - (i.x + i.width)

@@ -499,8 +499,9 @@ def reward_dialogs():
                                     {"type": "RewardPanel", "panelState": 3}],
                      "children": [
                          text("Title", "reward.next.title", 0, h / 2 - 59 * h / 480, w - 80, 70 * h / 480, 34, GOLD),
-                         decor("Clock", "sprites/icons/clock", 0, 40 if portrait else 36, 110, 110, GOLD),
-                         text("Message", "reward.next.message", 0, 150 if portrait else -30, w - 80, 60, 26, WHITE),
+                         decor("Clock", "sprites/icons/clock", 0, 40, 110, 110, GOLD),
+                         # Clear of the clock above it and of the buttons below it.
+                         text("Message", "reward.next.message", 0, 150 if portrait else -42, w - 80, 60, 26, WHITE),
                          button("GetRewardButton", "reward.next.watch",
                                 [call(c, "RewardCanvas.OnGetRewardBtnClick", offer)], grid[0][0], grid[0][1], 300, 88,
                                 sprite=GO, icon="video", size=28),
