@@ -5,8 +5,9 @@
 // untrimmed and anything after a third "=" ignored. A damaged file never stops the game:
 // each line that cannot be read (fewer than three fields, empty, or the empty piece after a
 // final line feed) is skipped with one warning naming its line number; a key given twice
-// keeps its first texts, with a warning; a carriage return before a line feed belongs to the
-// line end, not to the English text.
+// keeps its first texts, with a warning. Lines end in LF, CR LF or a lone CR; a leading
+// byte-order mark is no part of the first key; bytes that are not UTF-8 are shown as U+FFFD,
+// with one warning naming the line.
 
 #include <map>
 #include <string>

@@ -1,6 +1,7 @@
 #include "shared/LocalizationManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/ValueExcerpt.h"
 #include "engine/resources/Resources.h"
 #include "shared/Constant.h"
 #include "shared/DesktopHost.h"
@@ -65,5 +66,8 @@ std::string localizedText(const std::string& key) { return LocalizationManager::
 std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
     const auto& table = language == chinese ? dic1 : dic2;
     if (auto it = table.find(key); it != table.end()) return it->second;
+    if (!key.empty() && missingSaid_.insert(language + ":" + key).second)
+        eng::log().warning(std::string("Localization: ") + kResource + " has no " + language + " text for \"" +
+                           eng::shortened(key) + "\"");
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Subsystem.h"
@@ -35,11 +36,13 @@ public:
     // Sets the language and stores it under "lang"; any code is taken as it is.
     void setLang(const std::string& lan);
     // The text of `key` in the current language, or none when that table lacks it (no
-    // fallback to the other language).
+    // fallback to the other language): one warning per key and language, as a text asked for
+    // by code or a level that shows nothing is a fault of the table.
     std::optional<std::string> GetValue(const std::string& key) const;
 
 private:
     void applyStoredLanguage();
+    mutable std::set<std::string> missingSaid_;  // "language:key"
 };
 
 // The text of `key` in the current language; empty when the table lacks it.

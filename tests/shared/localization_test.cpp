@@ -83,6 +83,18 @@ TEST_F(LocalizationTest, DamagedTextFilesLoseOnlyTheirBadLinesWithOneWarningEach
         {"duplicate key keeps its first texts", "a=甲=A\nb=乙=B\na=别=Other", {{"a", {"甲", "A"}}, {"b", {"乙", "B"}}},
          {"line 3: key \"a\" is already given on line 1"}},
         {"empty file", "", {}, {"line 1: empty line"}},
+        // As editors write them.
+        {"a byte-order mark before the first key", "\xEF\xBB\xBFtitle=标题=Title\nb=乙=B",
+         {{"title", {"标题", "Title"}}, {"b", {"乙", "B"}}}, {}},
+        {"lone carriage returns end lines", "a=甲=A\rb=乙=B\rc=丙=C",
+         {{"a", {"甲", "A"}}, {"b", {"乙", "B"}}, {"c", {"丙", "C"}}}, {}},
+        {"line ends mixed", "a=甲=A\r\rb=乙=B\nc=丙=C\r\n", {{"a", {"甲", "A"}}, {"b", {"乙", "B"}}, {"c", {"丙", "C"}}},
+         {"line 2: empty line", "line 5: empty line after the last line feed"}},
+        {"a line saved in another encoding", "a=\xD6\xD0=A\nb=乙=B",
+         {{"a", {"\xEF\xBF\xBD\xEF\xBF\xBD", "A"}}, {"b", {"乙", "B"}}}, {"line 1: not UTF-8: 2 byte(s)"}},
+        {"overlong forms, surrogates, a cut sequence", "a=\xC0\xAF\xED\xA0\x80=A\xE4\xB9",
+         {{"a", {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "A\xEF\xBF\xBD\xEF\xBF\xBD"}}},
+         {"line 1: not UTF-8: 7 byte(s)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +117,27 @@ TEST_F(LocalizationTest, DamagedTextFilesLoseOnlyTheirBadLinesWithOneWarningEach
         if (!c.texts.empty()) { EXPECT_EQ(m.GetValue(c.texts.begin()->first), c.texts.begin()->second.second); }
         EXPECT_EQ(m.GetValue("no such key"), std::nullopt);
     }
+}
+
+// A key asked for and missing from the table shows nothing: said once per key and language.
+TEST_F(LocalizationTest, AKeyTheTableLacksIsSaidOncePerLanguage) {
+    const std::string file = "a=甲=A\nb=乙=\n";
+    LangFileEngine lab(&file);
+    LocalizationManager& m = LocalizationManager::GetInstance();
+    lab.engine().log().clearLines();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.GetValue("objective.level3"), std::nullopt);
+        EXPECT_EQ(localizedText("tutorial.page2"), "");
+        EXPECT_EQ(m.GetValue("a"), std::optional<std::string>("甲"));
+    }
+    m.setLang("en");
+    EXPECT_EQ(m.GetValue("objective.level3"), std::nullopt);
+    EXPECT_EQ(m.GetValue("b"), std::optional<std::string>("")) << "an empty text is a text";
+    const auto warnings = linesOfKind(lab.engine().log(), eng::LogKind::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("no zh text for \"objective.level3\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("no zh text for \"tutorial.page2\""), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("no en text for \"objective.level3\""), std::string::npos) << warnings[2];
 }
 
 TEST_F(LocalizationTest, AMissingResourceGivesEmptyTablesAndOneErrorLine) {
