@@ -312,6 +312,67 @@ def bg_hills():
   <path d="M0 320 L0 280 Q220 240 460 270 T900 262 T1280 250 L1280 320 Z" fill="#3d7f3a"/>""")
 
 
+# Each stage's own near scenery, 1280 x 480 (30 x 11.25 units at 42.7 pixels a unit): a far
+# band, a near band, and a fill down to below the deepest pit.
+
+def near_scenery(far, far_fill, near, near_fill, fill, props):
+    return svg(1280, 480, f"""
+  <rect y="300" width="1280" height="180" fill="{fill}"/>
+  <path d="{far}" fill="{far_fill}"/>
+  {props}
+  <path d="{near}" fill="{near_fill}"/>""")
+
+
+def bg_forest():
+    pines = "".join(f'<path d="M{x} 300 L{x + w / 2:.0f} {300 - h} L{x + w} 300 Z" fill="{c}"/>'
+                    for x, w, h, c in [(20, 70, 170, "#1f4d2b"), (110, 90, 220, "#24583a"), (230, 60, 140, "#1f4d2b"),
+                                       (330, 100, 240, "#2b6a43"), (470, 70, 180, "#1f4d2b"), (580, 90, 210, "#24583a"),
+                                       (700, 60, 150, "#2b6a43"), (800, 110, 250, "#1f4d2b"), (950, 70, 170, "#24583a"),
+                                       (1060, 90, 220, "#2b6a43"), (1180, 80, 180, "#1f4d2b")])
+    trunks = "".join(f'<rect x="{x}" y="290" width="10" height="24" fill="#4a3222"/>' for x in (50, 150, 255, 375, 500, 620, 725, 850, 980, 1100, 1215))
+    return near_scenery(
+        'M0 300 L0 200 Q200 150 420 190 T860 170 T1280 190 L1280 300 Z', "#3f7a4f",
+        'M0 480 L0 330 Q240 300 520 320 T1000 310 T1280 320 L1280 480 Z', "#2f6b3c",
+        "#2a5a34", pines + trunks)
+
+
+def bg_canyon():
+    mesas = ''.join(f'<path d="M{x} 300 L{x + 20} {300 - h} L{x + w - 20} {300 - h} L{x + w} 300 Z" fill="{c}"/>'
+                    f'<path d="M{x + 20} {300 - h + 18} H{x + w - 20}" stroke="#8c3b22" stroke-width="6" opacity="0.5"/>'
+                    for x, w, h, c in [(40, 220, 190, "#c8643a"), (330, 160, 130, "#d9774a"), (560, 280, 230, "#b95530"),
+                                       (920, 180, 150, "#d9774a"), (1120, 160, 200, "#c8643a")])
+    shrubs = "".join(f'<circle cx="{x}" cy="312" r="{r}" fill="#c9a227"/>' for x, r in [(120, 16), (300, 12), (520, 18), (860, 14), (1080, 16), (1250, 12)])
+    return near_scenery(
+        'M0 300 L0 230 Q300 190 640 220 T1280 210 L1280 300 Z', "#e3a06a",
+        'M0 480 L0 330 Q300 310 640 325 T1280 320 L1280 480 Z', "#a04a2a",
+        "#8c3f24", mesas + shrubs)
+
+
+def bg_snow():
+    peaks = "".join(f'<path d="M{x} 300 L{x + w / 2:.0f} {300 - h} L{x + w} 300 Z" fill="#9fb6cf"/>'
+                    f'<path d="M{x + w / 2 - w * 0.12:.0f} {300 - h * 0.76:.0f} L{x + w / 2:.0f} {300 - h} L{x + w / 2 + w * 0.12:.0f} {300 - h * 0.76:.0f} Z" fill="#ffffff"/>'
+                    for x, w, h in [(-40, 360, 240), (260, 300, 180), (520, 420, 270), (900, 320, 200), (1120, 260, 230)])
+    firs = "".join(f'<path d="M{x} 310 L{x + 18} 250 L{x + 36} 310 Z" fill="#2f5d50"/><path d="M{x + 8} 272 L{x + 18} 250 L{x + 28} 272 Z" fill="#ffffff"/>'
+                   for x in (90, 160, 420, 470, 760, 1010, 1200))
+    return near_scenery(
+        'M0 300 L0 260 Q320 240 640 255 T1280 250 L1280 300 Z', "#d8e6f3",
+        'M0 480 L0 330 Q320 305 640 322 T1280 315 L1280 480 Z', "#eef5fb",
+        "#c9dbea", peaks + firs)
+
+
+def bg_volcano():
+    crags = "".join(f'<path d="M{x} 300 L{x + w * 0.3:.0f} {300 - h} L{x + w * 0.55:.0f} {300 - h * 0.7:.0f} L{x + w * 0.8:.0f} {300 - h * 0.9:.0f} L{x + w} 300 Z" fill="{c}"/>'
+                    for x, w, h, c in [(0, 300, 170, "#3d3036"), (280, 260, 120, "#4a3a40"), (820, 320, 200, "#3d3036"), (1100, 200, 140, "#4a3a40")])
+    cone = ('<path d="M480 300 L620 80 L700 80 L840 300 Z" fill="#2e2428"/>'
+            '<path d="M620 80 L640 120 L660 96 L680 124 L700 80 Z" fill="#ff7b29"/>'
+            '<path d="M650 80 Q600 20 660 -10 Q700 30 680 80 Z" fill="#6b5a5e" opacity="0.6"/>')
+    lava = "".join(f'<path d="M{x} 300 Q{x + 10} 250 {x + 4} 200" stroke="#ff7b29" stroke-width="6" fill="none" opacity="0.8"/>' for x in (560, 760))
+    return near_scenery(
+        'M0 300 L0 240 Q300 220 640 235 T1280 230 L1280 300 Z', "#7a5f66",
+        'M0 480 L0 330 Q320 310 640 326 T1280 318 L1280 480 Z', "#3a2c30",
+        "#2e2226", crags + cone + lava)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("dirt", dirt())
@@ -332,6 +393,10 @@ def main():
     write("bg_sky", bg_sky())
     write("bg_mountains", bg_mountains())
     write("bg_hills", bg_hills())
+    write("bg_forest", bg_forest())
+    write("bg_canyon", bg_canyon())
+    write("bg_snow", bg_snow())
+    write("bg_volcano", bg_volcano())
 
 
 if __name__ == "__main__":

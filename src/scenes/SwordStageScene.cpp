@@ -46,6 +46,8 @@ constexpr int kOrderCharacter = 10;
 constexpr int kOrderSword = 11;
 constexpr int kOrderSpark = 15;
 constexpr float kArtPixelsPerUnit = 128.0f;
+constexpr float kHeroArtPixelsPerUnit = 90.0f;  // the hero's drawing, about 1.25 units tall
+constexpr float kHeroArtRaise = 0.18f;          // puts its feet on the body's bottom
 constexpr float kCameraHalfHeight = 5.0f;
 
 eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
@@ -71,11 +73,16 @@ R57::PlayerActor& buildCharacter(eng::GameObject& player) {
     auto& capsule = player.addComponent<eng::CapsuleCollider2D>();
     capsule.setSize(kCharacterSize);
     capsule.setFriction(0);
-    auto& look = addSprite(player, "sprites/sword/hero_idle", kOrderCharacter);
+    // The art stands a little taller than the body, feet on its bottom, so that the hero is a
+    // grown man beside the blacksmith; the body stays one unit for the course's tuning.
+    eng::GameObject& art = eng::createObject("Look", &player);
+    art.transform().setLocalPosition({0, kHeroArtRaise, 0});
+    auto& look = scenes::sprite(art, "sprites/sword/hero_idle", kHeroArtPixelsPerUnit, kOrderCharacter);
     addState(player, "Air", {"Air"}, {"hero_air"}, 1);
     addState(player, "Walk", {"Move"}, {"hero_walk1", "hero_walk2", "hero_walk3", "hero_walk4"}, 10);
     addState(player, "Idle", {}, {"hero_idle"}, 1);
     auto& animator = player.addComponent<eng::SpriteAnimator>();
+    animator.renderer = &look;
 
     // The ground sensor: a thin box at the feet.
     eng::GameObject& feet = eng::createObject("Feet", &player);

@@ -108,7 +108,7 @@ void buildScenery(eng::GameObject& parent, const std::vector<SwordScenery>& scen
 R57::BlackSmith& buildBlackSmith(eng::GameObject& block, float x) {
     eng::GameObject& o = eng::createObject("BlackSmith", &block);
     o.transform().setLocalPosition({x, 0, 0});
-    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.9f, 0}, {1, 1}, kOrderCharacters);
+    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.82f, 0}, {1, 1}, kOrderCharacters, 140.0f);
     spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kOrderProps);
     auto& look = o.addComponent<R57::LookAtPlayer>();
     look.renderer = body.getComponent<eng::SpriteRenderer>();
