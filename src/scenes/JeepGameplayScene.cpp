@@ -1,12 +1,14 @@
 #include "scenes/JeepGameplayScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/GroundShadow.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,7 +64,7 @@ eng::Light& addServices() {
 
 // The played level's light and sky: the sun's colour, strength and height, and the haze the
 // far side of the level fades into.
-void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera) {
+void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera, eng::GameObject& vehicle) {
     sun.color = look.sun;
     sun.intensity = look.sunIntensity;
     sun.ambient = look.skyLight;
@@ -70,6 +72,15 @@ void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera) {
     camera.background = look.sky;
     camera.fogStart = look.hazeStart;
     camera.fogEnd = look.hazeEnd;
+    // The vehicle's shadow falls away from the sun, the lower the sun the further.
+    if (eng::Transform* shadow = vehicle.transform().find("Shadow"))
+        if (auto* ground = shadow->gameObject().getComponent<eng::GroundShadow>()) {
+            eng::Vec3 away = sun.transform().forward();
+            away.y = 0;
+            constexpr float kCasterHeight = 0.8f;
+            const float pitch = std::max(look.sunPitch, 10.0f) * eng::kDegToRad;
+            ground->offset = away.normalized() * (kCasterHeight / std::tan(pitch));
+        }
 }
 
 // The level's screens (assets/screens/SCENE.json, written by scripts/scenes/make_level_screens.py):
@@ -242,7 +253,7 @@ void buildScene() {
 
     Screens screens(Mode::gameplayScene);
     Levels<Mode> levels = buildLevels<Mode>(vehicle, arrows, screens);
-    if (levels.look) lightFor(*levels.look, sun, *vehicle.camera->getComponent<eng::Camera>());
+    if (levels.look) lightFor(*levels.look, sun, *vehicle.camera->getComponent<eng::Camera>(), *vehicle.body);
     addJeepWheelDust(vehicle, levels.tracks);
 
     make("SpeedBoost").addComponent<typename Content::SpeedBoost>();

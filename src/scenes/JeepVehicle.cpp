@@ -1,5 +1,6 @@
 #include "scenes/JeepVehicle.h"
 
+#include "engine/effects/GroundShadow.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -47,8 +48,10 @@ void addBodyAndWheels(GameObject& v, const JeepVehicleLook& look) {
         wheel.model = std::string(look.model) + "_wheel";
         wheel.vehicleWheel = i;
     }
-    // Its shadow under the body, on the ground beneath the wheels (their radius below the axle).
-    blobShadow(v, look.bodySize.x * 1.7f, look.bodySize.z * 1.35f, -0.45f - 0.43f, false);
+    // Its shadow on the ground beneath it, wherever the wheels are on a slope or a bump.
+    blobShadow(v, look.bodySize.x * 1.9f, look.bodySize.z * 1.45f, -0.45f - 0.43f, false)
+        .gameObject()
+        .addComponent<eng::GroundShadow>();
 }
 
 GameObject& addArrow(GameObject& v, GameObject& camera) {

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/effects/BurstOnEnter.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/effects/GroundShadow.h"
 #include "engine/effects/WheelDust.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteAnimState.h"
@@ -44,6 +45,8 @@ void registerRenderClasses() {
         .field(REFLECTED(ParticleEmitter, gravity))
         .field(REFLECTED(ParticleEmitter, maxParticles));
     t.add(REFLECTED_TYPE(BurstOnEnter)).field(REFLECTED(BurstOnEnter, tag)).field(REFLECTED(BurstOnEnter, count));
+    t.add(REFLECTED_TYPE(GroundShadow)).field(REFLECTED(GroundShadow, reach)).field(REFLECTED(GroundShadow, lift))
+        .field(REFLECTED(GroundShadow, offset));
     t.add(REFLECTED_TYPE(WheelDust)).field(REFLECTED(WheelDust, minSpeed)).field(REFLECTED(WheelDust, perMetre));
     t.add(REFLECTED_TYPE(Light))
         .field(REFLECTED(Light, color))
