@@ -529,7 +529,7 @@ def desktop_notices():
             "children": [
                 # As wide and high as its text needs.
                 {"name": "Toast", "active": False,
-                 "components": [rect(0, -250, 900, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": WHITE,
+                 "components": [rect(0, -296, 900, 76), {"type": "Image", "sprite": PANEL_PLAIN, "color": WHITE,
                                                          "raycastTarget": False},
                                 {"type": "TextBox", "text": d + "/Toast/Text", "padding": [30, 10], "minSize": [360, 76],
                                  "maxWidth": 1000, "maxHeight": 180}],

@@ -14,7 +14,7 @@ void DesktopNotices::update() {
     if (DesktopHost* host = DesktopHost::find()) {
         while (auto notice = host->takeNotice()) {
             if (notice->kind == DesktopHost::Notice::Kind::Toast) {
-                waiting_.push_back(std::move(notice->message));
+                queueToast(std::move(notice->message));
                 continue;
             }
             if (dialogTitle) dialogTitle->text = notice->title;
@@ -28,6 +28,17 @@ void DesktopNotices::update() {
         eng::setActive(toast.get(), false);
     }
     showNextToast();
+}
+
+void DesktopNotices::queueToast(std::string message) {
+    // The same words again (a locked tile clicked twice) keep the toast up rather than queue.
+    const bool showing = toast && toast->activeSelf() && toastLeft_ > 0;
+    if (waiting_.empty() && showing && toastText && toastText->text == message) {
+        toastLeft_ = toastSeconds;
+        return;
+    }
+    if (!waiting_.empty() && waiting_.back() == message) return;
+    waiting_.push_back(std::move(message));
 }
 
 void DesktopNotices::showNextToast() {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop edition's toasts and dialogs over every screen: it takes what the desktop host
 // has to say, shows each toast for a few seconds of real time (the game may be frozen
-// meanwhile), one after another, and a dialog until the player closes it. Lives for the whole
+// meanwhile), one after another (the same words twice in a row show once, for longer), and a
+// dialog until the player closes it. Lives for the whole
 // run; without a desktop host it stays hidden.
 
 #include <deque>
@@ -32,6 +33,7 @@ public:
     void CloseDialog();
 
 private:
+    void queueToast(std::string message);
     void showNextToast();
 
     std::deque<std::string> waiting_;
