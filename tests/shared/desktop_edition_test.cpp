@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -110,6 +111,16 @@ TEST_F(DesktopEditionTest, TheFirstRunSpeaksTheLanguageOfTheSystemsFirstLocaleTh
         {"", nullptr, "fr_FR.UTF-8", "en"},
         {nullptr, nullptr, nullptr, "en"},
     };
+    // The run's own locale comes back afterwards, whatever it was.
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.lang ? r.lang : "(no LANG)") + " " + (r.all ? r.all : "") + " " + (r.language ? r.language : ""));
         const auto set = [](const char* name, const char* value) {
@@ -124,9 +135,10 @@ TEST_F(DesktopEditionTest, TheFirstRunSpeaksTheLanguageOfTheSystemsFirstLocaleTh
         desktop.locales = environmentLocales();
         EXPECT_EQ(desktop.firstRunLanguage(), r.expected);
     }
-    unsetenv("LANGUAGE");
-    unsetenv("LC_ALL");
-    setenv("LANG", "C.UTF-8", 1);
+    for (const Saved& v : saved) {
+        if (v.value) setenv(v.name, v.value->c_str(), 1);
+        else unsetenv(v.name);
+    }
 }
 
 // Two runs of the desktop game on one store: the first speaks the system's language until the
