@@ -8,7 +8,12 @@ namespace eng {
 
 void Transform::touch() {
     ++version_;
+    for (TransformWatcher* w : watchers_) w->transformChanged();
     for (Transform* c : children_) c->touch();
+}
+
+void Transform::unwatch(TransformWatcher& w) {
+    if (auto it = std::find(watchers_.begin(), watchers_.end(), &w); it != watchers_.end()) watchers_.erase(it);
 }
 
 void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }

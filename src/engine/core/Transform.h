@@ -12,6 +12,16 @@ class GameObject;
 
 enum class Space { World = 0, Self = 1 };
 
+// Told whenever a transform it watches, or one of that transform's parents, changes: what keeps
+// a copy of a placement (physics) then updates only what moved, not everything every step.
+class TransformWatcher {
+public:
+    virtual void transformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -56,6 +66,9 @@ public:
 
     // Called by physics when it moves the object, and by anyone who wants to know it moved.
     unsigned version() const { return version_; }
+    // A watcher must stop watching before it goes.
+    void watch(TransformWatcher& w) { watchers_.push_back(&w); }
+    void unwatch(TransformWatcher& w);
 
 private:
     void touch();
@@ -66,6 +79,7 @@ private:
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformWatcher*> watchers_;
     unsigned version_ = 0;
 };
 

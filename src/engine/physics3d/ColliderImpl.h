@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
 
 namespace eng {
@@ -23,8 +24,10 @@ enum class ShapeKind { Box, Sphere, Capsule, Terrain };
 // Collision-object user index: which impl the user pointer holds.
 enum : int { kUserBody = 1, kUserCollider = 2 };
 
-struct Collider::Impl {
+struct Collider::Impl final : TransformWatcher {
     explicit Impl(Collider& c) : owner(c) {}
+    // While registered: queues the collider for its world's next step.
+    void transformChanged() override;
 
     Collider& owner;
     PhysicsWorld3D* world = nullptr;  // while registered
@@ -47,6 +50,7 @@ struct Collider::Impl {
     bool standaloneInWorld = false;
     bool standaloneDirty = true;
     unsigned syncedVersion = 0;
+    bool queued = false;  // in the world's list of moved colliders
 };
 
 }  // namespace eng

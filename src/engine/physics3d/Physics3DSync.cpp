@@ -150,8 +150,9 @@ void pushTransforms(PhysicsWorld3D::Impl& w) {
         w.dynamics.updateSingleAabb(bi.body.get());
         bi.syncedVersion = t.version();
     }
-    for (Collider* c : w.colliders) {
+    for (Collider* c : w.moved) {
         Collider::Impl& ci = *c->impl();
+        ci.queued = false;
         const Transform& t = c->transform();
         if (!ci.standaloneInWorld || t.version() == ci.syncedVersion) continue;
         const btTransform pose = worldPose(t) * ci.shapeOffset;
@@ -160,6 +161,7 @@ void pushTransforms(PhysicsWorld3D::Impl& w) {
         w.dynamics.updateSingleAabb(ci.standalone.get());
         ci.syncedVersion = t.version();
     }
+    w.moved.clear();
 }
 
 void pullTransforms(PhysicsWorld3D::Impl& w) {

@@ -113,6 +113,7 @@ void PhysicsWorld3D::add(Collider& collider) {
     }
     ci.standaloneDirty = true;
     w.colliders.push_back(&collider);
+    collider.transform().watch(ci);
     w.structureDirty = true;
 }
 
@@ -124,6 +125,11 @@ void PhysicsWorld3D::remove(Collider& collider) {
     ci.host = nullptr;
     ci.registered = false;
     std::erase(w.colliders, &collider);
+    collider.transform().unwatch(ci);
+    if (ci.queued) {
+        std::erase(w.moved, &collider);
+        ci.queued = false;
+    }
     w.structureDirty = true;
     w.sweepNeeded = true;
 }
@@ -160,9 +166,16 @@ void PhysicsWorld3D::reconfigure(Rigidbody& body) {
 }
 
 // ---- Bringing Bullet up to date -------------------------------------------------------------
+void Collider::Impl::transformChanged() {
+    if (!registered || queued) return;
+    queued = true;
+    world->impl().moved.push_back(&owner);
+}
+
 void PhysicsWorld3D::refresh() {
     Impl& w = *impl_;
-    for (Collider* c : w.colliders) {
+    // Shapes change only with the structure (reshape marks it) or a move (a static rescaled).
+    for (Collider* c : w.structureDirty ? w.colliders : w.moved) {
         Collider::Impl& ci = *c->impl();
         // A moved static or trigger may also have been rescaled.
         if (!ci.shapeDirty && ci.standaloneInWorld && c->transform().version() != ci.syncedVersion &&

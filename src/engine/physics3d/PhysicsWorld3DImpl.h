@@ -24,6 +24,8 @@ struct PhysicsWorld3D::Impl {
     // Enabled components, in the order they were enabled.
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
+    // Colliders whose transform changed since the last step: only these are looked at then.
+    std::vector<Collider*> moved;
     unsigned nextSerial = 1;
     bool structureDirty = false;
     bool sweepNeeded = false;

@@ -25,6 +25,15 @@ const std::string& SqlitePrefs::path() const { return impl_->path; }
 std::optional<PrefValue> SqlitePrefs::read(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
     if (auto unsaved = impl_->unsaved.find(key)) return *unsaved;
+    if (auto it = impl_->known.find(key); it != impl_->known.end()) return it->second;
+    std::optional<PrefValue> found = readFile(key);
+    // A failed read is not remembered: the next one tries the file again.
+    if (!impl_->readFailed) impl_->known.emplace(key, found);
+    return found;
+}
+
+std::optional<PrefValue> SqlitePrefs::readFile(const std::string& key) const {
+    impl_->readFailed = false;
     sqlite3_stmt* stmt = impl_->selectOne;
     ResetOnExit reset(stmt);
     int rc = bindText(stmt, 1, key);
@@ -32,6 +41,7 @@ std::optional<PrefValue> SqlitePrefs::read(const std::string& key) const {
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
         impl_->logFailure("could not read \"" + key + "\"", rc);
+        impl_->readFailed = true;
         return std::nullopt;
     }
 
@@ -61,16 +71,19 @@ std::optional<PrefValue> SqlitePrefs::read(const std::string& key) const {
 void SqlitePrefs::write(const std::string& key, const PrefValue& value) {
     std::lock_guard lock(impl_->mutex);
     const UnsavedChanges::KeyState state(value);
+    impl_->known.insert_or_assign(key, value);
     impl_->save("\"" + key + "\"", [&](UnsavedChanges& u) { u.set(key, value); }, [&] { return impl_->apply(key, state); });
 }
 
 void SqlitePrefs::erase(const std::string& key) {
     std::lock_guard lock(impl_->mutex);
+    impl_->known.insert_or_assign(key, std::nullopt);
     impl_->save("the erase of \"" + key + "\"", [&](UnsavedChanges& u) { u.erase(key); }, [&] { return impl_->apply(key, std::nullopt); });
 }
 
 void SqlitePrefs::eraseAll() {
     std::lock_guard lock(impl_->mutex);
+    impl_->known.clear();
     impl_->save("the erase of every key", [](UnsavedChanges& u) { u.eraseAll(); }, [&] { return impl_->applyEraseAll(); });
 }
 

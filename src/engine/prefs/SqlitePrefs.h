@@ -8,7 +8,7 @@
 // read-only file) is never dropped: it reads back for the rest of the run, is saved with the
 // next change and when the store closes, and saveStatus() names the cause until it is saved.
 // The log gets one error line per cause, not one per change. Nothing is thrown; a read that
-// fails reads as absent.
+// fails reads as absent. Values read are kept in memory: a key is read from the file once.
 //
 // The path is always a file name, whatever the database library would make of it otherwise.
 // Only this game's store is ever replaced: a store of this game that is damaged is moved aside,
@@ -60,6 +60,7 @@ public:
 private:
     struct Impl;
     explicit SqlitePrefs(std::unique_ptr<Impl> impl);
+    std::optional<PrefValue> readFile(const std::string& key) const;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,6 +71,10 @@ struct SqlitePrefs::Impl {
     sqlite3_stmt* deleteEvery = nullptr;
     sqlite3_stmt* selectKeys = nullptr;
     UnsavedChanges unsaved;
+    // What reads found, absent keys included: this store is the file's only writer while it
+    // is open, so a value is read from the file once and then kept in step by every change.
+    std::map<std::string, std::optional<PrefValue>, std::less<>> known;
+    bool readFailed = false;  // the last read of the file failed
     SaveStatus status;
     mutable std::mutex mutex;
 };

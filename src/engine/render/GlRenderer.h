@@ -66,10 +66,15 @@ private:
     void drawUiElement(const UiElement& e);
     void drawMesh(const GlMesh& mesh, const Mat4& model, Color color, bool unlit);
     void drawQuad(const Mat4& mvp, const TextureRegion* texture, Color color, bool flipX = false, bool flipY = false);
+    // The same quad queued with the UI's, in screen pixels (for flat views).
+    void spriteQuad(const Mat4& mvp, const TextureRegion& texture, Color color, bool flipX, bool flipY);
     // UI quads, in screen pixels, queued until a quad needs another texture or the UI ends.
     void uiImage(const Rect& r, const TextureRegion& texture, Color color);
     void uiRoundedRect(const Rect& r, float radius, Color color);
     void uiQuad(const Rect& r, unsigned texture, const float uv[4], Color color, float radius, float mode);
+    // A textured quad of any shape, corners in screen pixels in the order (0,0), (1,0), (0,1),
+    // (1,1) of its texture region; it joins the queued quads, as those of one page draw at once.
+    void uiCorners(const Vec2 (&at)[4], const Vec2 (&uv)[4], unsigned texture, Color color);
     void flushUi();
     void drawTextIn(const Rect& r, const class Text& text, float scale);
     const GlMesh& gridMesh(const class MeshRenderer& m);

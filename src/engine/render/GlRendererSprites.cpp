@@ -78,6 +78,26 @@ void GlRenderer::drawQuad(const Mat4& mvp, const TextureRegion* texture, Color c
     stats_.triangles += 2;
 }
 
+void GlRenderer::spriteQuad(const Mat4& mvp, const TextureRegion& texture, Color color, bool flipX, bool flipY) {
+    // As drawQuad does it: the quad's bottom edge reads the region's last row.
+    float u0 = texture.u0, u1 = texture.u1, v0 = texture.v1, v1 = texture.v0;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    Vec2 at[4], uv[4];
+    int nearer = 0, farther = 0;  // corners before the near plane, beyond the far one
+    for (int k = 0; k < 4; ++k) {
+        const float x = float(k & 1), y = float(k >> 1);
+        const Vec3 ndc = mvp.transformPoint({x, y, 0});
+        nearer += ndc.z < -1;
+        farther += ndc.z > 1;
+        at[k] = {(ndc.x * 0.5f + 0.5f) * viewport_.x, (ndc.y * 0.5f + 0.5f) * viewport_.y};
+        uv[k] = {u0 + (u1 - u0) * x, v0 + (v1 - v0) * y};
+    }
+    // Wholly outside the camera's depth range, as the GPU would clip it.
+    if (nearer == 4 || farther == 4) return;
+    uiCorners(at, uv, texture.id, color);
+}
+
 void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera) {
     struct Item {
         SpriteRenderer* sprite;
@@ -95,6 +115,14 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Seen flat, quads are placed in screen pixels and those in a row that read one texture
+    // page draw in one call; seen in perspective, each is drawn on its own so that its texture
+    // follows the perspective.
+    const bool flat = camera.orthographic;
+    auto quad = [&](const Mat4& mvp, const TextureRegion& tex, Color color, bool flipX, bool flipY) {
+        if (flat) spriteQuad(mvp, tex, color, flipX, flipY);
+        else drawQuad(mvp, &tex, color, flipX, flipY);
+    };
     for (const Item& i : items) {
         const Transform& t = i.sprite ? i.sprite->transform() : i.text->transform();
         const Vec3 scale = t.lossyScale();
@@ -110,7 +138,7 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
             if (!tex) continue;
             const Mat4 model = Mat4::trs(t.position(), t.rotation(), scale) * Mat4::scaling({world.x, world.y, 1}) *
                                Mat4::translation({-0.5f, -0.5f, 0});
-            drawQuad(viewProj * model, tex, i.sprite->color, i.sprite->flipX, i.sprite->flipY);
+            quad(viewProj * model, *tex, i.sprite->color, i.sprite->flipX, i.sprite->flipY);
         } else {
             // A world text's font size is in hundredths of a unit, like a sprite's pixels.
             const Text& text = *i.text;
@@ -121,9 +149,10 @@ void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec
             const Vec2 world{tex->width * unitsPerPixel, tex->height * unitsPerPixel};
             const Mat4 model = Mat4::trs(t.position(), t.rotation(), scale) * Mat4::scaling({world.x, world.y, 1}) *
                                Mat4::translation({-0.5f, -0.5f, 0});
-            drawQuad(viewProj * model, tex, {1, 1, 1, text.color.a});
+            quad(viewProj * model, *tex, {1, 1, 1, text.color.a}, false, false);
         }
     }
+    flushUi();
     glDisable(GL_BLEND);
 }
 

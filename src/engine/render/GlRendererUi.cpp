@@ -56,6 +56,16 @@ void GlRenderer::uiQuad(const Rect& r, unsigned texture, const float uv[4], Colo
     }
 }
 
+void GlRenderer::uiCorners(const Vec2 (&at)[4], const Vec2 (&uv)[4], unsigned texture, Color c) {
+    if (texture && uiTexture_ && texture != uiTexture_) flushUi();
+    if (texture) uiTexture_ = texture;
+    for (const int k : {0, 1, 2, 2, 1, 3}) {
+        const float v[kUiFloats] = {at[k].x, at[k].y, uv[k].x, uv[k].y, c.r, c.g, c.b, c.a,
+                                    float(k & 1), float(k >> 1), 0, 0, 0, 0};
+        uiVertices_.insert(uiVertices_.end(), v, v + kUiFloats);
+    }
+}
+
 void GlRenderer::uiImage(const Rect& r, const TextureRegion& texture, Color color) {
     const float uv[4] = {texture.u0, texture.v1, texture.u1, texture.v0};
     uiQuad(r, texture.id, uv, color, 0, 0);
