@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "../tests/jeep/JeepDriveBot.h"
 #include "Boot.h"
+#include "Goals.h"
 #include "PlayedRuns.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -54,12 +57,24 @@ BENCHMARK(BM_JeepLevelDrive)
 
 void BM_JeepGameplaySceneLoad(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
+    std::vector<double> loads;
     for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
         auto engine = engineWithLevel(mode, 3);
         benchmark::DoNotOptimize(engine.get());
+        loads.push_back(1e3 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
+    }
+    state.counters["load_ms_median"] = median(loads);
+    // Both modes are measured before the line: it gives the slower one.
+    static double slowest = 0;
+    slowest = std::max(slowest, median(loads));
+    static bool reported = false;
+    if (mode == 2 && state.iterations() >= 10 && !reported) {
+        reported = true;
+        reportGoal("jeep_load_ms", slowest, 5);
     }
 }
 BENCHMARK(BM_JeepGameplaySceneLoad)->ArgName("mode")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -6,11 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "Boot.h"
+#include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -166,6 +169,13 @@ void BM_FrameDrawing(benchmark::State& state) {
         sum.uiCalls += s.uiCalls;
     }
     const double n = double(state.iterations());
+    static int mostCalls = 0;
+    mostCalls = std::max(mostCalls, int(std::lround(double(sum.drawCalls) / n)));
+    static bool reported = false;
+    if (state.range(0) == 2 && !reported) {
+        reported = true;
+        reportGoal("jeep_draw_calls_max", mostCalls, 25);
+    }
     state.counters["drawCalls"] = benchmark::Counter(double(sum.drawCalls) / n);
     state.counters["triangles"] = benchmark::Counter(double(sum.triangles) / n);
     state.counters["meshCalls"] = benchmark::Counter(double(sum.meshCalls) / n);

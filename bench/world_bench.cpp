@@ -3,7 +3,8 @@
 // one run: through the engine (objects, components, the frame) and on Bullet alone, set up the
 // way the engine sets Bullet up. Both report simulated seconds per wall-clock second, over the
 // first 20 s (before the car may roll over in engines that are less steady) and over the whole
-// run, and their ratio says what the engine adds to Bullet.
+// run, and their ratio says what the engine adds to Bullet. A second run adds 4,000 static
+// props (boxes the route never meets) to both: scenery that never moves should cost nothing.
 //
 // The world:
 // - a 129 x 129 height grid, h = 0.6 sin(0.35 x) cos(0.27 z) at integer grid coordinates x, z
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "Boot.h"
+#include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/PhysicsWorld3D.h"
@@ -54,6 +56,18 @@ constexpr float kFriction = 0.6f;
 constexpr float kTriggerRadius = 4;
 const std::array<std::array<float, 3>, 5> kTargets{{{30, 1, 30}, {-40, 1, 60}, {-60, 1, -50}, {50, 1, -70}, {0, 1, 0}}};
 
+// Scenery that never moves: boxes 1 x 2 x 1 on a lattice in the band outside the bot's route
+// (beyond 90 units from the centre on either axis), `count` of them.
+std::vector<std::array<float, 3>> propPlaces(int count) {
+    std::vector<std::array<float, 3>> out;
+    for (int i = 0; static_cast<int>(out.size()) < count && i < 200 * 200; ++i) {
+        const float x = -120 + 1.2f * static_cast<float>(i % 200), z = -120 + 1.2f * static_cast<float>(i / 200);
+        if (std::fabs(x) > 90 || std::fabs(z) > 90) out.push_back({x, 3, z});
+    }
+    return out;
+}
+constexpr float kPropHalf[3] = {0.5f, 1, 0.5f};
+
 std::vector<float> gridHeights() {
     std::vector<float> h;
     h.reserve(kGrid * kGrid);
@@ -78,11 +92,6 @@ struct RunFigures {
     int visited = 0;
 };
 
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // ---- Through the engine ---------------------------------------------------------------------
 
@@ -104,8 +113,13 @@ public:
     }
 };
 
-RunFigures runEngine() {
+RunFigures runEngine(int props) {
     auto engine = startEngine();
+    for (const auto& p : propPlaces(props)) {
+        eng::GameObject& prop = eng::createObject("Prop");
+        prop.transform().setPosition({p[0], p[1], p[2]});
+        prop.addComponent<eng::BoxCollider>().size = {2 * kPropHalf[0], 2 * kPropHalf[1], 2 * kPropHalf[2]};
+    }
     eng::GameObject& ground = eng::createObject("Ground");
     auto& grid = ground.addComponent<eng::TerrainCollider>();
     grid.columns = grid.rows = kGrid;
@@ -190,7 +204,7 @@ struct Car : btActionInterface {
     void debugDraw(btIDebugDraw*) override {}
 };
 
-RunFigures runBullet() {
+RunFigures runBullet(int props) {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
@@ -208,6 +222,17 @@ RunFigures runBullet() {
     ground.setFriction(kFriction);
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f * (*lo + *hi), 0)));
     world.addRigidBody(&ground, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+
+    // As the engine adds a static collider: a body of no mass, with the friction it has unless told.
+    btBoxShape propShape(btVector3(kPropHalf[0], kPropHalf[1], kPropHalf[2]));
+    std::vector<std::unique_ptr<btRigidBody>> propBodies;
+    for (const auto& p : propPlaces(props)) {
+        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &propShape));
+        body->setFriction(kFriction);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1], p[2])));
+        world.addRigidBody(body.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        propBodies.push_back(std::move(body));
+    }
 
     btBoxShape chassisShape(btVector3(kHalfWidth, kHalfHeight, kHalfLength));
     btVector3 lo3, hi3;
@@ -299,15 +324,18 @@ RunFigures runBullet() {
     for (auto& zone : zones) world.removeCollisionObject(zone.get());
     world.removeRigidBody(&chassis);
     world.removeRigidBody(&ground);
+    for (auto& body : propBodies) world.removeRigidBody(body.get());
     return r;
 }
 
 void BM_BenchmarkWorld(benchmark::State& state) {
+    const int props = static_cast<int>(state.range(0));
     RunFigures engine, bullet;
+    std::vector<double> cpuRatios;
     for (auto _ : state) {
         // Alternated, so that both see the same machine load.
-        const RunFigures e = runEngine();
-        const RunFigures b = runBullet();
+        const RunFigures e = runEngine(props);
+        const RunFigures b = runBullet(props);
         engine.firstWall += e.firstWall;
         engine.wholeWall += e.wholeWall;
         engine.wholeCpu += e.wholeCpu;
@@ -316,6 +344,7 @@ void BM_BenchmarkWorld(benchmark::State& state) {
         bullet.wholeCpu += b.wholeCpu;
         engine.visited = e.visited;
         bullet.visited = b.visited;
+        cpuRatios.push_back(e.wholeCpu / b.wholeCpu);
     }
     const double runs = static_cast<double>(state.iterations());
     const double first = kFirstSteps * kStep * runs, whole = kSteps * kStep * runs;
@@ -326,10 +355,13 @@ void BM_BenchmarkWorld(benchmark::State& state) {
     // Wall time of an engine step over that of a Bullet step.
     state.counters["step_ratio_20s"] = engine.firstWall / bullet.firstWall;
     state.counters["step_ratio_120s"] = engine.wholeWall / bullet.wholeWall;
-    state.counters["step_cpu_ratio_120s"] = engine.wholeCpu / bullet.wholeCpu;
+    // Processor time, run by run: the median.
+    state.counters["step_cpu_ratio_120s"] = median(cpuRatios);
     state.counters["engine_zones"] = engine.visited;
     state.counters["bullet_zones"] = bullet.visited;
+    if (props == 0) reportGoal("world_vs_bullet", median(cpuRatios), 1.03);
+    else reportGoal("static_props_vs_bullet", median(cpuRatios), 1.1);
 }
-BENCHMARK(BM_BenchmarkWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BenchmarkWorld)->ArgName("props")->Arg(0)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
