@@ -128,6 +128,47 @@ TEST_F(ModelFileTest, TheLibraryReadsAModelOnceAndLogsOneErrorForOneThatIsMissin
     EXPECT_EQ(errors, 1);
 }
 
+// A model whose material file is missing or empty is drawn white, and says so: one error
+// naming the material file, and the reader's own warnings as warning lines.
+TEST_F(ModelFileTest, AModelWithoutItsMaterialsIsDrawnWhiteAndSaysWhy) {
+    const struct {
+        const char* what;
+        const char* materials;  // null: cube.mtl is not written
+        const char* error;      // empty: no error
+    } cases[] = {
+        {"materials beside it", kCubeMaterials, ""},
+        {"material file missing", nullptr, "cube.mtl is missing"},
+        {"material file empty", "", "cube.mtl holds no material"},
+        {"material file of comments only", "# made by hand\n\n", "cube.mtl holds no material"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(root / "models" / "cube.mtl");
+        if (c.materials) write("cube.mtl", c.materials);
+        write("cube.obj", kCube);
+        eng::Log log;
+        eng::Resources resources(root, log);
+        eng::ModelLibrary library(resources, log);
+        const MeshGeometry* cube = library.geometry("models/cube");
+        ASSERT_NE(cube, nullptr) << "the model is still drawn";
+        bool white = true;
+        for (const auto& v : cube->vertices) white = white && v.color.r == 1 && v.color.g == 1 && v.color.b == 1;
+        EXPECT_EQ(white, *c.error != 0);
+        std::vector<std::string> errors, warnings;
+        for (const auto& line : log.lines())
+            (line.kind == eng::LogKind::Error ? errors : warnings).push_back(line.text);
+        if (*c.error) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("models/cube"), std::string::npos) << errors[0];
+            EXPECT_FALSE(warnings.empty()) << "the reader's warnings are lost";
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        }
+    }
+}
+
 // The vehicles' models as shipped: whole, in their materials' colours, the wheels as big as
 // the physics wheels they are drawn on.
 TEST(VehicleModels, ShippedModelsLoadInSeveralColoursAndWheelsFitThePhysicsWheels) {

@@ -2,9 +2,47 @@
 
 #include <tiny_obj_loader.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace eng {
 
-std::optional<MeshGeometry> loadModelFile(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// The first material file that `file` names (mtllib) and that cannot give a material: missing,
+// unreadable or without a single "newmtl". Empty when every one can.
+std::string materialFault(const std::filesystem::path& file) {
+    std::ifstream obj(file);
+    std::string line;
+    while (std::getline(obj, line)) {
+        std::istringstream words(line);
+        std::string keyword, name;
+        if (!(words >> keyword) || keyword != "mtllib") continue;
+        while (words >> name) {
+            const std::filesystem::path mtl = file.parent_path() / name;
+            std::ifstream in(mtl);
+            if (!in) return "its material file " + mtl.string() + " is missing or cannot be read; it is drawn white";
+            std::string entry;
+            bool any = false;
+            while (!any && in >> entry) any = entry == "newmtl";
+            if (!any) return "its material file " + mtl.string() + " holds no material; it is drawn white";
+        }
+    }
+    return "";
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+std::optional<MeshGeometry> loadModelFile(const std::filesystem::path& file, std::string& error,
+                                          ModelFileReport* report) {
     tinyobj::ObjReaderConfig config;
     config.triangulate = true;
     config.vertex_color = false;
@@ -14,6 +52,10 @@ std::optional<MeshGeometry> loadModelFile(const std::filesystem::path& file, std
         error = reader.Error().empty() ? "cannot read " + file.string() : reader.Error();
         while (!error.empty() && error.back() == '\n') error.pop_back();
         return std::nullopt;
+    }
+    if (report) {
+        report->materialFault = materialFault(file);
+        report->warnings = linesOf(reader.Warning());
     }
     const tinyobj::attrib_t& attrib = reader.GetAttrib();
     const std::vector<tinyobj::material_t>& materials = reader.GetMaterials();

@@ -8,13 +8,25 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/MeshGeometry.h"
 
 namespace eng {
 
+// What reading a model found short of failing.
+struct ModelFileReport {
+    // A material file the model names that is missing or holds no material: its faces are
+    // drawn white. Empty when there is none.
+    std::string materialFault;
+    // The reader's own warnings, one per line.
+    std::vector<std::string> warnings;
+};
+
 // The mesh, or none with `error` saying why (missing or unreadable file, no triangles). The
-// materials are looked up beside the file.
-std::optional<MeshGeometry> loadModelFile(const std::filesystem::path& file, std::string& error);
+// materials are looked up beside the file; `report`, when given, receives what was wrong
+// with them and the reader's warnings.
+std::optional<MeshGeometry> loadModelFile(const std::filesystem::path& file, std::string& error,
+                                          ModelFileReport* report = nullptr);
 
 }  // namespace eng

@@ -16,8 +16,11 @@ const MeshGeometry* ModelLibrary::geometry(const std::string& path) {
         return nullptr;
     }
     std::string error;
-    if (auto g = loadModelFile(*file, error)) slot = std::make_unique<MeshGeometry>(std::move(*g));
+    ModelFileReport report;
+    if (auto g = loadModelFile(*file, error, &report)) slot = std::make_unique<MeshGeometry>(std::move(*g));
     else log_.error("Model \"" + path + "\" cannot be read: " + error);
+    if (!report.materialFault.empty()) log_.error("Model \"" + path + "\": " + report.materialFault);
+    for (const std::string& warning : report.warnings) log_.warning("Model \"" + path + "\": " + warning);
     return slot.get();
 }
 
