@@ -50,6 +50,27 @@ def grass():
   <g fill="{GRASS}">{blades}</g>""")
 
 
+def rock():
+    # The cave's floor and walls: stone blocks in uneven courses.
+    stones = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="30" rx="6" fill="{c}" stroke="#2e2530" stroke-width="3"/>'
+                     for x, y, w, c in [(2, 2, 60, "#6a5a62"), (66, 2, 60, "#5d4f58"), (-30, 34, 70, "#5d4f58"),
+                                        (44, 34, 50, "#6a5a62"), (98, 34, 60, "#615259"), (2, 66, 44, "#615259"),
+                                        (50, 66, 76, "#6a5a62"), (-20, 98, 64, "#6a5a62"), (48, 98, 52, "#5d4f58"),
+                                        (104, 98, 40, "#615259")])
+    return svg(128, 128, f"""
+  <rect width="128" height="128" fill="#4d4048"/>
+  {stones}""")
+
+
+def rock_top():
+    # The lip of the cave's floor: a worn stone edge with a little moss.
+    return svg(128, 32, f"""
+  <rect y="6" width="128" height="26" rx="5" fill="#7a6a70"/>
+  <rect y="24" width="128" height="8" fill="#4d4048"/>
+  <path d="M0 8 Q32 2 64 8 T128 8" stroke="#9a8a90" stroke-width="4" fill="none"/>
+  <g fill="#6f8f5a"><ellipse cx="20" cy="8" rx="10" ry="3"/><ellipse cx="90" cy="9" rx="14" ry="3"/></g>""")
+
+
 def slope():
     # Falls from the top left to the bottom right; the grass follows the slope inside the shape.
     return svg(128, 128, f"""
@@ -378,6 +399,8 @@ def main():
     write("dirt", dirt())
     write("grass", grass())
     write("slope", slope())
+    write("rock", rock())
+    write("rock_top", rock_top())
     write("flag", flag(False))
     write("flag_reached", flag(True))
     write("bubble_tail", bubble_tail())

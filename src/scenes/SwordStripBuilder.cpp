@@ -47,7 +47,7 @@ eng::GameObject& spriteChild(eng::GameObject& parent, const std::string& name, c
     return o;
 }
 
-void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground, float bottom) {
+void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground, const SwordSurface& surface, float bottom) {
     int n = 0;
     for (const SwordGround& g : ground) {
         eng::GameObject& piece = eng::createObject("Ground" + std::to_string(++n), &parent);
@@ -60,18 +60,18 @@ void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground
             box.setSize({width, g.top0 - bottom});
             box.setFriction(kGroundFriction);
             const float h = g.top0 - bottom;
-            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0, -0.5f * kGrassDepth, 0}, {width, h - kGrassDepth}, kOrderGround);
-            spriteChild(piece, "Grass", "sprites/sword/grass", {0, 0.5f * h - 0.5f * kGrassDepth, 0},
+            spriteChild(piece, "Dirt", surface.fill, {0, -0.5f * kGrassDepth, 0}, {width, h - kGrassDepth}, kOrderGround);
+            spriteChild(piece, "Grass", surface.top, {0, 0.5f * h - 0.5f * kGrassDepth, 0},
                         {width, kGrassDepth * 4}, kOrderGround + 1);
         } else {
             piece.transform().setLocalPosition({g.x0, 0, 0});
             auto& poly = piece.addComponent<eng::PolygonCollider2D>();
             poly.setPoints({{0, bottom}, {width, bottom}, {width, g.top1}, {0, g.top0}});
             poly.setFriction(kGroundFriction);
-            spriteChild(piece, "Dirt", "sprites/sword/dirt", {0.5f * width, 0.5f * (bottom + low), 0},
+            spriteChild(piece, "Dirt", surface.fill, {0.5f * width, 0.5f * (bottom + low), 0},
                         {width, low - bottom}, kOrderGround);
             // The slope's sprite rises to the left; a rising slope is its mirror image.
-            eng::GameObject& slope = spriteChild(piece, "Slope", "sprites/sword/slope",
+            eng::GameObject& slope = spriteChild(piece, "Slope", surface.slope,
                                                  {0.5f * width, 0.5f * (g.top0 + g.top1), 0},
                                                  {width, std::fabs(g.top1 - g.top0)}, kOrderGround + 1);
             slope.getComponent<eng::SpriteRenderer>()->flipX = g.top1 > g.top0;
@@ -149,7 +149,7 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
 eng::GameObject& buildDragonRoom(eng::GameObject* parent, const SwordDragonRoomLayout& layout, float bottom,
                                  R57::Dragon*& dragonOut) {
     eng::GameObject& room = eng::createObject("DragonRoom", parent);
-    buildGround(room, layout.ground, bottom);
+    buildGround(room, layout.ground, layout.surface, bottom);
     buildScenery(room, layout.scenery);
     R57::Dragon& dragon = buildDragon(room, layout);
 
@@ -187,7 +187,7 @@ SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layo
     for (const SwordBlockLayout& blockLayout : layout.blocks) {
         eng::GameObject& block = eng::createObject(blockLayout.name, parent);
         block.transform().setPosition({layout.blockWidth * static_cast<float>(blockIndex), 0, 0});
-        buildGround(block, blockLayout.ground, layout.groundBottom);
+        buildGround(block, blockLayout.ground, blockLayout.surface, layout.groundBottom);
         // The near hills stay with the course while the sky and the mountains follow the
         // camera, so the landscape drifts behind the character.
         buildScenery(block, blockLayout.scenery);

@@ -27,6 +27,16 @@ std::vector<SwordScenery> readScenery(const LevelNode& owner) {
     return out;
 }
 
+SwordSurface readSurface(const LevelNode& owner) {
+    SwordSurface surface;
+    if (!owner.has("surface")) return surface;
+    const LevelNode s = owner.child("surface");
+    surface.fill = s.text("fill", surface.fill);
+    surface.top = s.text("top", surface.top);
+    surface.slope = s.text("slope", surface.slope);
+    return surface;
+}
+
 SwordArea readArea(const LevelNode& a) {
     return {a.text("name"), a.number("x"), a.number("y"), a.number("width"), a.number("height")};
 }
@@ -37,6 +47,7 @@ SwordBlockLayout readBlock(const LevelNode& b) {
     block.stepHeight = b.number("stepHeight");
     block.gapWidth = b.number("gapWidth");
     block.ground = readGround(b);
+    block.surface = readSurface(b);
     for (const LevelNode& c : b.list("checkpoints")) block.checkpoints.push_back({c.number("x"), c.flag("start", false)});
     block.scenery = readScenery(b);
     if (b.has("blackSmith")) {
@@ -50,6 +61,7 @@ SwordDragonRoomLayout readDragonRoom(const LevelNode& r) {
     SwordDragonRoomLayout room;
     room.width = r.number("width");
     room.ground = readGround(r);
+    room.surface = readSurface(r);
     room.scenery = readScenery(r);
     room.dragonX = r.number("dragonX");
     room.greeting = readArea(r.child("greeting"));

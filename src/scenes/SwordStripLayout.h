@@ -39,11 +39,20 @@ struct SwordScenery {
     int order = 0;             // sorting order: the course is 0, characters 10
 };
 
+// How a stretch of ground is drawn: the body of the ground, the strip along a flat top and
+// the face of a slope (sprite paths).
+struct SwordSurface {
+    std::string fill = "sprites/sword/dirt";
+    std::string top = "sprites/sword/grass";
+    std::string slope = "sprites/sword/slope";
+};
+
 struct SwordBlockLayout {
     std::string name;          // object name of the block
     float stepHeight = 0;      // the block's tallest step
     float gapWidth = 0;        // the block's widest gap
     std::vector<SwordGround> ground;
+    SwordSurface surface;
     std::vector<SwordCheckpoint> checkpoints;  // in route order
     std::vector<SwordScenery> scenery;
     bool hasBlackSmith = false;
@@ -66,6 +75,7 @@ struct SwordTriggerLayout {
 struct SwordDragonRoomLayout {
     float width = 0;                   // from its origin behind the last block to the back of the cave
     std::vector<SwordGround> ground;
+    SwordSurface surface;
     std::vector<SwordScenery> scenery;
     float dragonX = 0;                 // the dragon stands on the ground here
     SwordArea greeting;                // where the dragon greets the character
