@@ -67,6 +67,8 @@ std::string combinationReason(const CommandLine& out, bool afterGiven) {
         return "--check-content and --dump-types run alone";
     if (out.checkContent && out.dumpTypes) return "--check-content and --dump-types cannot be used together";
     if (out.javaHost && !out.scenario) return "--java-host needs --scenario";
+    if (out.jsHost && !out.scenario) return "--js-host needs --scenario";
+    if (out.jsHost && out.javaHost) return "--java-host and --js-host cannot be used together";
     if (afterGiven && !out.screenshot) return "--after needs --screenshot";
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene))
         return "--screenshot needs a window; it cannot be used with --headless, --scenario or --dump-scene";
@@ -96,6 +98,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     flag("--check-texts", "--check-texts", out.checkTexts);
     flag("--check-content", "--check-content", out.checkContent);
     flag("--dump-types", "--dump-types", out.dumpTypes);
+    flag("--js-host", "--js-host", out.jsHost);
 
     std::vector<Valued> valued;
     auto add = [&](const std::string& name, std::function<std::string(const std::string&)> take) {
@@ -163,6 +166,8 @@ std::string usageText() {
            "  --trace              with --scenario: print each line as it runs\n"
            "  --java-host          with --scenario: on the android platform, talk to a Java\n"
            "                       host activity in this process across JNI\n"
+           "  --js-host            with --scenario: on the android platform, talk to a scripted\n"
+           "                       JavaScript host (the WebAssembly build under Node)\n"
            "  --frame-dt SECONDS   headless frame length in real seconds, above 0 and at most 1\n"
            "                       (default 1/60)\n"
            "  --check-texts        check that every text fits its box in both languages: one\n"

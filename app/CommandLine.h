@@ -13,6 +13,7 @@ struct CommandLine {
     bool checkTexts = false;                // --check-texts: every text in its box, both languages
     bool checkContent = false;              // --check-content: every scene built clean, both languages
     bool dumpTypes = false;                 // --dump-types: the type registry as JSON
+    bool jsHost = false;                    // --js-host: a scenario's device host in JavaScript
     std::optional<std::string> scenario;    // --scenario FILE
     std::optional<std::string> dumpScene;   // --dump-scene NAME
     std::optional<std::string> prefsPath;   // --prefs PATH

@@ -3,18 +3,21 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "Boot.h"
+#include "PageQuestions.h"
 #include "StopSignal.h"
 #include "WindowPlacementStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ReplaceFile.h"
+#include "engine/host/HostLink.h"
+#include "engine/host/WebHost.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/window/EventPump.h"
+#include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 
 int runWindowed(const CommandLine& options) {
@@ -29,6 +32,11 @@ int runWindowed(const CommandLine& options) {
     }
     const auto started = startEngine(playerStart(options));
     eng::Engine& engine = *started;
+    // A web page's host speaks the Android activity's protocol; a native program has none.
+    if (auto host = eng::openPageHost(engine.host(), engine.log())) {
+        engine.host().setApi(std::move(host));
+        engine.app().setPlatform(eng::Platform::Web);
+    }
     // The devices open alike: each is there or not, and the log (echoed) says why not.
     eng::WindowOptions wo;
     // A screenshot is taken as fast as the machine draws, with the game's time in even steps.
@@ -42,16 +50,16 @@ int runWindowed(const CommandLine& options) {
     if (!renderer) return 3;
     engine.setRenderer(renderer.get());
     eng::EventPump events(*window, engine.input(), engine.app(), engine.log());
+    addPageQuestions(engine, *window);
     boot(engine, options.scene.value_or(""));
 
     const StopSignal stop;
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window->refreshPeriod()));
     auto last = Clock::now();
-    auto next = last + period;
     int code = 0;
-    while (!engine.app().quitRequested() && !stop.requested()) {
-        if (!events.pump()) break;
+    eng::runMainLoop(*window, !screenshot, [&] {
+        if (engine.app().quitRequested() || stop.requested()) return eng::LoopStep::Stop;
+        if (!events.pump()) return eng::LoopStep::Stop;
         if (screenshot) {
             engine.frame(options.frameDt);
             // Counted in frame time rather than game time: a paused game (time scale 0, as
@@ -62,10 +70,10 @@ int runWindowed(const CommandLine& options) {
                     std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
                     code = 2;
                 }
-                break;
+                return eng::LoopStep::Stop;
             }
             window->present();
-            continue;
+            return eng::LoopStep::Next;
         }
         // In the background the game waits, time and sound; frames still draw, so that a window
         // uncovered meanwhile shows the game as it stands.
@@ -75,14 +83,8 @@ int runWindowed(const CommandLine& options) {
         last = now;
         window->present();
         // A minimised window's swap may not wait for the display: a waiting game idles instead.
-        if (engine.suspended()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        else if (!window->vsync()) {
-            // After a stall, pace from now rather than rush to catch up.
-            if (next < Clock::now()) next = Clock::now();
-            std::this_thread::sleep_until(next);
-            next += period;
-        }
-    }
+        return engine.suspended() ? eng::LoopStep::Idle : eng::LoopStep::Next;
+    });
     if (!screenshot) storeWindowPlacement(engine.prefs(), window->placement());
     engine.setRenderer(nullptr);
     return code;

@@ -39,6 +39,7 @@ int runScenarioCommand(const CommandLine& options) {
     so.frameDt = options.frameDt;
     so.trace = options.trace;
     so.javaHost = options.javaHost;
+    so.jsHost = options.jsHost;
     so.dev = options.dev;
     so.prefsPath = options.prefsPath;
     return scenario::runScenarioFile(*options.scenario, so, std::cout, std::cerr);

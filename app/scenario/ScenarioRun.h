@@ -14,6 +14,7 @@
 #include "engine/host/HostLink.h"
 #include "engine/host/JavaHost.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/host/WebHost.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -159,6 +160,13 @@ private:
                 if (!host) {
                     const auto& lines = engine_->log().lines();
                     throw ScenarioError("cannot start the Java host" + (lines.empty() ? "" : ": " + lines.back().text));
+                }
+            } else if (options_.jsHost) {
+                host = eng::startJsScriptedHost(engine_->host(), engine_->log());
+                if (!host) {
+                    const auto& lines = engine_->log().lines();
+                    throw ScenarioError("cannot start the JavaScript host" +
+                                        (lines.empty() ? "" : ": " + lines.back().text));
                 }
             } else {
                 host = std::make_unique<eng::ScriptedHost>();

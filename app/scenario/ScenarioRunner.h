@@ -25,6 +25,8 @@ struct ScenarioOptions {
     // On the android platform, the host is the scripted activity of a Java VM in this process,
     // reached across JNI, instead of the scripted host in C++.
     bool javaHost = false;
+    // The same with the scripted host in JavaScript, as the WebAssembly build has it.
+    bool jsHost = false;
     // A preference store file; a fresh in-memory store when absent.
     std::optional<std::string> prefsPath;
     // Runs once the engine exists, before the first line that needs it: lets a test add scenes

@@ -22,7 +22,8 @@ void Constant::awake() {
     if (!rewardEvent) rewardEvent = eng::Engine::current().subsystem<PendingVideo>().rewardEvent;
 }
 
-bool Constant::onAndroid() const { return eng::app().isAndroid(); }
+// A web page's host speaks the Android activity's protocol, so the page counts as the device.
+bool Constant::onAndroid() const { return eng::app().hasHostApplication(); }
 
 DesktopHost* Constant::desktopHost() const { return isTest || onAndroid() ? nullptr : DesktopHost::find(); }
 

@@ -56,6 +56,8 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
         {{"--scenario", "a.scn", "--dump-scene", "Menu"}, "cannot be used together"},
         {{"--headless", "--screenshot", "s.png"}, "needs a window"},
         {{"--headless", "--java-host"}, "--java-host needs --scenario"},
+        {{"--headless", "--js-host"}, "--js-host needs --scenario"},
+        {{"--scenario", "a.scn", "--js-host", "--java-host"}, "--java-host and --js-host cannot be used together"},
         {{"--after", "2"}, "--after needs --screenshot"},
     };
     for (const Case& c : cases) {

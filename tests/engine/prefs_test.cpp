@@ -35,6 +35,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/PersistingPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
@@ -46,6 +47,7 @@ namespace fs = std::filesystem;
 using eng::Log;
 using eng::LogKind;
 using eng::MemoryPrefs;
+using eng::PersistingPrefs;
 using eng::Prefs;
 using eng::PrefValue;
 using eng::SqlitePrefs;
@@ -284,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       StoreFactory{"Sqlite", [](const fs::path& dir, Log& log) -> std::unique_ptr<Prefs> {
                                        return SqlitePrefs::open((dir / "prefs.db").string(), log);
+                                   }},
+                      StoreFactory{"PersistingSqlite", [](const fs::path& dir, Log& log) -> std::unique_ptr<Prefs> {
+                                       return std::make_unique<PersistingPrefs>(
+                                           SqlitePrefs::open((dir / "prefs.db").string(), log), [] {});
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -433,6 +439,38 @@ TEST_P(SqlitePrefsKillTest, KilledWriterLosesNoReturnedWrite) {
         ASSERT_TRUE(sameValue(*back, valueFor(i))) << "write " << i << ": " << show(*back);
     }
     EXPECT_TRUE(log_.lines().empty()) << allLines(log_);
+}
+
+// A web page copies the store's files to lasting storage when asked after a change: each copy
+// must already hold that change, and reads ask for no copy.
+TEST_F(SqlitePrefsTest, EachChangeIsInTheFilesWhenItsPersistIsAsked) {
+    const fs::path copies = dir_.path() / "copies";
+    int persisted = 0;
+    std::vector<std::optional<PrefValue>> seenInCopy;
+    auto copyAndRead = [&] {
+        ++persisted;
+        fs::remove_all(copies);
+        fs::create_directories(copies);
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(storePath() + suffix))
+                fs::copy_file(storePath() + suffix, copies / (std::string("prefs.db") + suffix));
+        Log copyLog;
+        auto copy = SqlitePrefs::open((copies / "prefs.db").string(), copyLog);
+        ASSERT_NE(copy, nullptr) << allLines(copyLog);
+        seenInCopy.push_back(copy->read("Coins"));
+    };
+    PersistingPrefs store(openStore(), copyAndRead);
+    store.setInt("Coins", 5);
+    EXPECT_EQ(store.getInt("Coins"), 5);
+    EXPECT_EQ(store.keys().size(), 1u);
+    store.deleteKey("Coins");
+    store.setInt("Coins", 7);
+    store.deleteAll();
+    ASSERT_EQ(persisted, 4);
+    EXPECT_EQ(seenInCopy[0], std::optional<PrefValue>(5));
+    EXPECT_EQ(seenInCopy[1], std::nullopt);
+    EXPECT_EQ(seenInCopy[2], std::optional<PrefValue>(7));
+    EXPECT_EQ(seenInCopy[3], std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, SqlitePrefsKillTest, ::testing::Values(1, 25, 300));

@@ -33,7 +33,7 @@ upward sword jeep rewards scenes
 for dir in src app; do
     refuse "$dir" '("[^"]*|<[^>]*)\.\./' "includes name a header from the include root, not by climbing folders"
 done
-libraries='<(SDL|box2d/|btBullet|Bullet|LinearMath/|sqlite3|GLES|EGL/|KHR/|tweeny|jni\.h|glm/|linebreak)'
+libraries='<(SDL|box2d/|btBullet|Bullet|LinearMath/|sqlite3|GLES|EGL/|KHR/|tweeny|jni\.h|glm/|linebreak|emscripten)'
 for dir in src/shared src/jeep src/rewards src/sword src/scenes app; do
     refuse "$dir" "$libraries" "only the engine includes the libraries' headers"
 done

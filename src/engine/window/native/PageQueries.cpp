@@ -1,0 +1,7 @@
+#include "engine/window/PageQueries.h"
+
+namespace eng {
+
+void addPageQuery(const std::string&, PageAnswer) {}
+
+}  // namespace eng
