@@ -33,6 +33,8 @@ trailblade_web_library(PkgConfig::BOX2D LIBS box2d)
 trailblade_web_library(PkgConfig::SQLITE3 LIBS sqlite3)
 trailblade_web_library(SDL2::SDL2 INCLUDES "${web_include}/SDL2" LIBS SDL2)
 trailblade_web_library(PkgConfig::SDL2_EXTRA INCLUDES "${web_include}/SDL2" LIBS SDL2_image SDL2_ttf SDL2_mixer freetype SDL2)
+# Line breaks come from the JavaScript engine in a web build (engine/text/web/LineBreaks.cpp).
+trailblade_web_library(PkgConfig::UNIBREAK)
 # WebGL 2 is OpenGL ES 3.0.
 trailblade_web_library(PkgConfig::GLES OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
