@@ -28,5 +28,9 @@ void addPageQuestions(eng::Engine& engine, const eng::Window& window) {
         if (!value) return nullptr;
         return std::visit([](const auto& v) { return Json(v); }, *value);
     });
+    eng::addPageQuery("position", [&engine](const std::string& path) -> Json {
+        const eng::Vec3 p = scenario::resolveObject(engine.world(), path).transform().position();
+        return {p.x, p.y, p.z};
+    });
     eng::addPageQuery("scene", [&engine](const std::string&) -> Json { return engine.scenes().activeScene().name; });
 }
