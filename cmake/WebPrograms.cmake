@@ -13,10 +13,10 @@ target_link_options(trailblade PRIVATE ${web_common} -sENVIRONMENT=web -lidbfs.j
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${font}@${font}"
     "SHELL:--exclude-file *.py"
-    "SHELL:--pre-js ${web_dir}/pre/audio-resume.js")
+    "SHELL:--pre-js ${web_dir}/pre/sdl-audio.js")
 set_target_properties(trailblade PROPERTIES SUFFIX ".js")
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-set_property(TARGET trailblade APPEND PROPERTY LINK_DEPENDS ${font} ${packed_assets})
+set_property(TARGET trailblade APPEND PROPERTY LINK_DEPENDS ${font} ${packed_assets} ${web_dir}/pre/sdl-audio.js)
 
 add_executable(trailblade_node main.cpp)
 target_link_libraries(trailblade_node PRIVATE trailblade_appcore)
