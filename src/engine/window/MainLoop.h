@@ -7,7 +7,8 @@
 // (a game waiting in the background) is followed by a short sleep instead, since a minimised
 // window's swap may not wait for the display. In a web page the browser's animation frames
 // drive it (and slow down a hidden page themselves): runMainLoop hands `step` to the page and
-// never returns, and whatever the caller keeps on its stack stays alive while the page runs.
+// never returns. The caller's stack does NOT survive that hand-over (its memory is reused), so
+// `step` must own what it uses (capture heap objects by value), not refer to the caller's locals.
 
 #include <functional>
 
