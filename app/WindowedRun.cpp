@@ -3,6 +3,8 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Boot.h"
 #include "PageQuestions.h"
@@ -20,6 +22,29 @@
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 
+namespace {
+
+// Everything the loop's step uses. In a web page the step outlives runWindowed's stack (the
+// page takes the loop over and the stack's memory is reused), so it lives on the heap and the
+// step holds it. Members are destroyed in reverse order: the pump and the renderer before the
+// window, the window before the engine.
+struct WindowedRunState {
+    using Clock = std::chrono::steady_clock;
+    explicit WindowedRunState(const CommandLine& given) : options(given) {}
+    const CommandLine options;
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::GlRenderer> renderer;
+    std::optional<eng::EventPump> events;
+    const StopSignal stop;
+    Clock::time_point last = Clock::now();
+    int code = 0;
+
+    eng::LoopStep step();
+};
+
+}  // namespace
+
 int runWindowed(const CommandLine& options) {
     const bool screenshot = options.screenshot.has_value();
     if (screenshot) {
@@ -30,8 +55,9 @@ int runWindowed(const CommandLine& options) {
             return 2;
         }
     }
-    const auto started = startEngine(playerStart(options));
-    eng::Engine& engine = *started;
+    const auto run = std::make_shared<WindowedRunState>(options);
+    run->engine = startEngine(playerStart(options));
+    eng::Engine& engine = *run->engine;
     // A web page's host speaks the Android activity's protocol; a native program has none.
     if (auto host = eng::openPageHost(engine.host(), engine.log())) {
         engine.host().setApi(std::move(host));
@@ -43,49 +69,49 @@ int runWindowed(const CommandLine& options) {
     wo.vsync = !screenshot;
     // A screenshot is of the game's usual window, wherever the player keeps theirs.
     if (!screenshot) wo.placement = storedWindowPlacement(engine.prefs());
-    auto window = eng::Window::open(wo, engine.log());
-    if (!window) return 3;
+    run->window = eng::Window::open(wo, engine.log());
+    if (!run->window) return 3;
+    eng::Window& window = *run->window;
     if (auto mixer = eng::MixerAudio::open(engine.log())) engine.audio().setBackend(std::move(mixer));
-    auto renderer = eng::GlRenderer::open(engine, *window);
-    if (!renderer) return 3;
-    engine.setRenderer(renderer.get());
-    eng::EventPump events(*window, engine.input(), engine.app(), engine.log());
-    addPageQuestions(engine, *window);
+    run->renderer = eng::GlRenderer::open(engine, window);
+    if (!run->renderer) return 3;
+    engine.setRenderer(run->renderer.get());
+    run->events.emplace(window, engine.input(), engine.app(), engine.log());
+    addPageQuestions(engine, window);
     boot(engine, options.scene.value_or(""));
 
-    const StopSignal stop;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    int code = 0;
-    eng::runMainLoop(*window, !screenshot, [&] {
-        if (engine.app().quitRequested() || stop.requested()) return eng::LoopStep::Stop;
-        if (!events.pump()) return eng::LoopStep::Stop;
-        if (screenshot) {
-            engine.frame(options.frameDt);
-            // Counted in frame time rather than game time: a paused game (time scale 0, as
-            // under a tutorial's first hint) would otherwise never be photographed.
-            if (engine.time().unscaledTime() + 1e-9 >= options.after) {
-                std::string error;
-                if (!window->saveScreenshot(*options.screenshot, error)) {
-                    std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
-                    code = 2;
-                }
-                return eng::LoopStep::Stop;
-            }
-            window->present();
-            return eng::LoopStep::Next;
-        }
-        // In the background the game waits, time and sound; frames still draw, so that a window
-        // uncovered meanwhile shows the game as it stands.
-        engine.setSuspended(!events.inFront());
-        const auto now = Clock::now();
-        engine.frame(std::chrono::duration<double>(now - last).count());
-        last = now;
-        window->present();
-        // A minimised window's swap may not wait for the display: a waiting game idles instead.
-        return engine.suspended() ? eng::LoopStep::Idle : eng::LoopStep::Next;
-    });
-    if (!screenshot) storeWindowPlacement(engine.prefs(), window->placement());
+    run->last = WindowedRunState::Clock::now();
+    eng::runMainLoop(window, !screenshot, [run] { return run->step(); });
+    if (!screenshot) storeWindowPlacement(engine.prefs(), window.placement());
     engine.setRenderer(nullptr);
-    return code;
+    return run->code;
+}
+
+eng::LoopStep WindowedRunState::step() {
+    if (engine->app().quitRequested() || stop.requested()) return eng::LoopStep::Stop;
+    if (!events->pump()) return eng::LoopStep::Stop;
+    if (options.screenshot) {
+        engine->frame(options.frameDt);
+        // Counted in frame time rather than game time: a paused game (time scale 0, as
+        // under a tutorial's first hint) would otherwise never be photographed.
+        if (engine->time().unscaledTime() + 1e-9 >= options.after) {
+            std::string error;
+            if (!window->saveScreenshot(*options.screenshot, error)) {
+                std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
+                code = 2;
+            }
+            return eng::LoopStep::Stop;
+        }
+        window->present();
+        return eng::LoopStep::Next;
+    }
+    // In the background the game waits, time and sound; frames still draw, so that a window
+    // uncovered meanwhile shows the game as it stands.
+    engine->setSuspended(!events->inFront());
+    const auto now = Clock::now();
+    engine->frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    window->present();
+    // A minimised window's swap may not wait for the display: a waiting game idles instead.
+    return engine->suspended() ? eng::LoopStep::Idle : eng::LoopStep::Next;
 }
