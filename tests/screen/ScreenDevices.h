@@ -37,4 +37,25 @@ struct ScreenDevices {
         }
         window->present();
     }
+    // Lets go of the renderer before the engine and the window after it, as the game does.
+    void close(std::unique_ptr<eng::Engine>& engine) {
+        if (engine) engine->setRenderer(nullptr);
+        renderer.reset();
+        engine.reset();
+        window.reset();
+    }
+};
+
+// A test fixture (one with an `engine`) drawing into a window of its own; skipped where no
+// window can be opened.
+template <class Fixture>
+class ScreenFixture : public Fixture {
+protected:
+    void SetUp() override {
+        if (!screen_.openWindow(*this->engine)) GTEST_SKIP() << "no window can be opened here: " << this->engine->log().lines().back().text;
+        ASSERT_TRUE(screen_.openRenderer(*this->engine)) << this->engine->log().lines().back().text;
+    }
+    void TearDown() override { screen_.close(this->engine); }
+
+    ScreenDevices screen_;
 };

@@ -50,18 +50,8 @@ float difference(const Thumb& a, const Thumb& b) {
     return d / static_cast<float>(a.size());
 }
 
-class JeepLevelScreens : public EngineFixture, public testing::WithParamInterface<int> {
+class JeepLevelScreens : public ScreenFixture<EngineFixture>, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
-        ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
-    }
-    void TearDown() override {
-        if (engine) engine->setRenderer(nullptr);
-        screen_.renderer.reset();
-        engine.reset();
-        screen_.window.reset();
-    }
     bool click(const std::string& path) {
         eng::GameObject* o = engine->world().find(path);
         auto* b = o ? o->getComponent<eng::Button>() : nullptr;
@@ -89,8 +79,6 @@ protected:
         screen_.shoot(name);
         return img;
     }
-
-    ScreenDevices screen_;
 };
 
 TEST_P(JeepLevelScreens, LevelsLookLikePlacesOfTheirOwn) {

@@ -16,18 +16,8 @@
 
 namespace {
 
-class SpeechBubbleScreen : public SwordCourseFixture, public testing::WithParamInterface<const char*> {
+class SpeechBubbleScreen : public ScreenFixture<SwordCourseFixture>, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
-        ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
-    }
-    void TearDown() override {
-        if (engine) engine->setRenderer(nullptr);
-        screen_.renderer.reset();
-        engine.reset();
-        screen_.window.reset();
-    }
     // Where the sword game's camera puts a world point, in pixels from the bottom left.
     eng::Vec2 onScreen(eng::Vec3 world) {
         const eng::Camera* cam = engine->world().findObjectOfType<eng::Camera>();
@@ -47,8 +37,6 @@ protected:
             }
         return all ? float(near) / float(all) : 0;
     }
-
-    ScreenDevices screen_;
 };
 
 TEST_P(SpeechBubbleScreen, TheBlacksmithsLineIsWholeInItsBubbleOverTheHintBanner) {

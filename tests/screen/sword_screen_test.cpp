@@ -21,19 +21,8 @@
 
 namespace {
 
-class SwordScreen : public SwordCourseFixture {
+class SwordScreen : public ScreenFixture<SwordCourseFixture> {
 protected:
-    void SetUp() override {
-        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
-        ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
-    }
-    void TearDown() override {
-        if (engine) engine->setRenderer(nullptr);
-        screen_.renderer.reset();
-        engine.reset();
-        screen_.window.reset();
-    }
-
     // Game time passing undrawn, which a software renderer makes slow.
     void runUndrawn(double seconds) {
         engine->setRenderer(nullptr);
@@ -67,8 +56,6 @@ protected:
         EXPECT_LT(most, int(img.rgba.size() / (4 * 7)) * 60 / 100);
         EXPECT_GT(counts.size(), 200u);
     }
-
-    ScreenDevices screen_;
 };
 
 TEST_F(SwordScreen, AStageInPlayAndTheDragonsFire) {

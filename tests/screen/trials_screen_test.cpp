@@ -31,12 +31,7 @@ protected:
         if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
         ASSERT_TRUE(screen_.openRenderer(*engine)) << engine->log().lines().back().text;
     }
-    void TearDown() override {
-        if (engine) engine->setRenderer(nullptr);
-        screen_.renderer.reset();
-        engine.reset();
-        screen_.window.reset();
-    }
+    void TearDown() override { screen_.close(engine); }
     void draw(const std::string& name) {
         engine->frame(kFrame);
         screen_.shoot("trials." + name);
