@@ -18,8 +18,9 @@ class WindowPlacementTest : public EngineFixture {};
 TEST_F(WindowPlacementTest, AStoredPlaceComesBackFittedToTheDisplay) {
     ScreenDevices probe;
     if (!probe.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here";
+    // The probe stays open, so SDL's video is not ended and started again before the cases:
+    // a window opened right after that once failed on a busy display.
     const eng::Vec2 display = probe.window->drawableSize();
-    probe.window.reset();
     if (display.x < 1000 || display.y < 600) GTEST_SKIP() << "the display is too small for these cases";
     struct Row {
         const char* what;
@@ -42,7 +43,7 @@ TEST_F(WindowPlacementTest, AStoredPlaceComesBackFittedToTheDisplay) {
         options.vsync = false;
         options.placement = back;
         auto window = eng::Window::open(options, engine->log());
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, nullptr) << engine->log().lines().back().text;
         const eng::WindowPlacement p = window->placement();
         EXPECT_EQ(p.x, r.opened.x);
         EXPECT_EQ(p.y, r.opened.y);
