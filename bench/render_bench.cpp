@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Boot.h"
+#include "GameOnScreen.h"
 #include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -68,22 +69,9 @@ void buildStandIn(eng::Engine& engine) {
     }
 }
 
-struct WindowedGame {
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::Engine> engine;
-    std::unique_ptr<eng::GlRenderer> renderer;
-    std::string error;
-
+struct WindowedGame : GameOnScreen {
     WindowedGame() {
-        eng::WindowOptions wo;
-        wo.vsync = false;
-        engine = startEngine();
-        window = eng::Window::open(wo, engine->log());
-        if (window) renderer = eng::GlRenderer::open(*engine, *window);
-        if (!renderer) {
-            error = engine->log().lines().back().text;
-            return;
-        }
+        if (!open()) return;
         boot(*engine);
         engine->frame(kFrame);
         if (!openLevel(LevelShows::InPlay)) buildStandIn(*engine);
@@ -113,10 +101,6 @@ struct WindowedGame {
         }
         engine->setRenderer(renderer.get());
         return true;
-    }
-    ~WindowedGame() {
-        renderer.reset();
-        engine.reset();
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Boot.h"
+#include "GameOnScreen.h"
 #include "Goals.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -29,23 +30,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kStages = 5;
 
-struct SwordOnScreen {
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::Engine> engine;
-    std::unique_ptr<eng::GlRenderer> renderer;
-    std::string error;
+struct SwordOnScreen : GameOnScreen {
     scenes::SwordStripLayout strip;
 
     SwordOnScreen() {
-        eng::WindowOptions wo;
-        wo.vsync = false;
-        engine = startEngine();
-        window = eng::Window::open(wo, engine->log());
-        if (window) renderer = eng::GlRenderer::open(*engine, *window);
-        if (!renderer) {
-            error = engine->log().lines().back().text;
-            return;
-        }
+        if (!open()) return;
         R57::DataMgr::GameStage = kStages;
         boot(*engine, "Main");
         for (int i = 0; i < 10; ++i) engine->frame(kFrame);
