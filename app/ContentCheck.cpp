@@ -71,8 +71,6 @@ void forEachCall(const eng::Value& v, const std::function<void(const eng::Value&
 void checkSceneLoads(const eng::Resources& resources, const eng::SceneManager& scenes, Report& report) {
     std::vector<std::string> files;
     for (const std::string& name : eng::sceneFileNames(resources)) files.push_back("scenes/" + name + ".json");
-    for (const char* mode : {SceneNames::GameplayJeep1, SceneNames::GameplayJeep2})
-        files.push_back("screens/" + std::string(mode) + ".json");
     for (const std::string& file : files) {
         std::optional<eng::Value> doc;
         try {

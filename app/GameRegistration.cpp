@@ -21,6 +21,7 @@ void registerGameClasses() {
     registerRewardClasses();
     registerJeepClasses();
     registerSwordClasses();
+    registerSceneClasses();
 }
 
 void registerGeneratedGameScenes(eng::Engine& engine) { registerGeneratedScenes(engine.scenes()); }

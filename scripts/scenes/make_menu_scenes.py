@@ -10,26 +10,10 @@ import json
 import os
 
 from registry import Registry
+from services import bridge, sound_manager
 from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
-
-
-SOUND_SLOTS = ["button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsClip",
-               "LevelComplete", "LevelFail", "JeepSelection", "CoinCollect"]
-
-
-def sound_manager():
-    fields = {slot: "sounds/jeep/" + (slot[0].upper() + slot[1:]) for slot in SOUND_SLOTS}
-    fields.update({"type": "KVRT_SoundManager",
-                   "soundSource": "SoundManager/SoundSource", "musicSource": "SoundManager/MusicSource"})
-    return {"name": "SoundManager", "components": [fields],
-            "children": [{"name": "SoundSource", "components": [{"type": "AudioSource"}]},
-                         {"name": "MusicSource", "components": [{"type": "AudioSource", "loop": True}]}]}
-
-
-def bridge():
-    return {"name": "Constant", "components": [{"type": "Constant", "isTest": True}]}
 
 
 REGISTRY = Registry.load()

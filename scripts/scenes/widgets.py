@@ -1,5 +1,5 @@
 """The one widget kit of every screen of the game: the menus (make_menu_scenes.py) and the
-levels' HUD and dialogs (make_level_screens.py) are made of these, so they share one look.
+levels' HUD and dialogs (make_level_scenes.py) are made of these, so they share one look.
 
 Words on screen are keys of the text resource assets/My/lang.txt (key=Chinese=English): a
 label carries an empty text and a LocalizationText with its key, so that it follows the

@@ -70,7 +70,11 @@ std::string jeepLevelListFile(int mode) { return "levels/jeep" + std::to_string(
 std::string trialCourseFile(const std::string& scene) { return "levels/trials/" + scene + ".json"; }
 
 std::vector<std::string> readJeepLevelList(const eng::Resources& resources, int mode) {
-    const LevelFile file(resources, jeepLevelListFile(mode));
+    return readJeepLevelList(resources, jeepLevelListFile(mode));
+}
+
+std::vector<std::string> readJeepLevelList(const eng::Resources& resources, const std::string& path) {
+    const LevelFile file(resources, path);
     std::vector<std::string> levels = file.root().texts("levels");
     if (const std::vector<std::string> unread = file.unreadFields(); !unread.empty())
         throw LevelDataError(file.path() + ": " + unread.front() + " is not a field of a level list");

@@ -25,6 +25,8 @@ std::string trialCourseFile(const std::string& scene);
 // The files of a mode's levels, in level order; throws LevelDataError when the list cannot be
 // read.
 std::vector<std::string> readJeepLevelList(const eng::Resources& resources, int mode);
+// The same, from the level list at `path`.
+std::vector<std::string> readJeepLevelList(const eng::Resources& resources, const std::string& path);
 // How much of the ground to make: the whole height grid for the course played, or none for a
 // course of which only the route and its points are needed (heights are then worked out at
 // those points alone).

@@ -1,11 +1,45 @@
 #include "scenes/SceneRegistration.h"
 
-#include "scenes/JeepGameplayScene.h"
+#include <string>
+
+#include "engine/reflect/Reflect.h"
+#include "scenes/JeepLevels.h"
 #include "scenes/SwordStageScene.h"
 #include "scenes/TrialScene.h"
 
+namespace {
+
+constexpr const char* kNamespace = "scenes";
+
+template <class T>
+void addJeepLevels(eng::TypeTag<T> type, const std::string& name) {
+    eng::types()
+        .add(type, name, kNamespace)
+        .field(REFLECTED(T, levelList))
+        .field(REFLECTED(T, vehicle))
+        .field(REFLECTED(T, arrow))
+        .field(REFLECTED(T, camera))
+        .field(REFLECTED(T, sun))
+        .field(REFLECTED(T, failPanel))
+        .field(REFLECTED(T, speedOffer))
+        .field(REFLECTED(T, speedNote))
+        .field(REFLECTED(T, completePanel))
+        .field(REFLECTED(T, controls))
+        .field(REFLECTED(T, objectiveDialogue))
+        .field(REFLECTED(T, objectiveText))
+        .op(REFLECTED(T, AcceptSpeedOffer))
+        .op(REFLECTED(T, DeclineSpeedOffer))
+        .buildsInPlace(&T::build);
+}
+
+}  // namespace
+
+void registerSceneClasses() {
+    addJeepLevels(REFLECTED_TYPE(scenes::JeepLevelsJeep1));
+    addJeepLevels(REFLECTED_TYPE(scenes::JeepLevelsJeep2));
+}
+
 void registerGeneratedScenes(eng::SceneManager& scenes) {
-    registerJeepGameplayScenes(scenes);
     registerSwordStageScene(scenes);
     registerTrialScenes(scenes);
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "ContentCheck.h"
+#include "engine/reflect/Value.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -32,6 +34,17 @@ void replaceIn(const fs::path& file, const std::string& from, const std::string&
     ASSERT_NE(at, std::string::npos) << from << " in " << file;
     text.replace(at, from.size(), to);
     std::ofstream(file) << text;
+}
+
+// Takes the root object `name` out of the scene file.
+void removeObject(const fs::path& file, const std::string& name) {
+    eng::Value doc = eng::Value::parse(readAll(file));
+    auto& objects = doc["objects"];
+    const auto before = objects.size();
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [&](const eng::Value& o) { return o["name"] == name; }),
+                  objects.end());
+    ASSERT_EQ(objects.size() + 1, before) << name << " in " << file;
+    std::ofstream(file) << doc.dump(1);
 }
 
 // The check over assets at `dir`, with what it printed.
@@ -66,6 +79,14 @@ TEST(ContentCheck, ACopyWithOneFaultFailsNamingIt) {
         {"an unknown field in a level file",
          [](const fs::path& a) { replaceIn(a / "levels/jeep2/level7.json", "\"rocks\"", "\"rokcs\""); },
          "levels/jeep2/level7.json: rokcs is not a field of this kind of content"},
+        {"a level scene naming an unknown level list",
+         [](const fs::path& a) {
+             replaceIn(a / "scenes/KVRT_GameplayJeep1.json", "levels/jeep1/levels.json", "levels/jeep1/levls.json");
+         },
+         "KVRT_GameplayJeep1 [zh]: error: JeepLevelsJeep1 on \"Levels\": levels/jeep1/levls.json: no such level file"},
+        {"a level scene without the manager its levels need",
+         [](const fs::path& a) { removeObject(a / "scenes/KVRT_GameplayJeep2.json", "CheckpointManager"); },
+         "JeepLevelsJeep2 on \"Levels\": the scene has no CheckpointManager for its respawn points"},
         {"a missing scene",
          [](const fs::path& a) { fs::remove(a / "scenes/Trials.json"); },
          "scenes: \"Trials\" is in the scene table but has no file scenes/Trials.json"},

@@ -68,6 +68,8 @@ struct TypeInfo {
     std::function<Component&(GameObject&)> addTo;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Set for a class that builds objects where it stands in a scene file (buildsInPlace()).
+    std::function<void(Component&)> buildInPlace;
 
     const FieldInfo* field(const std::string& n) const;
     const OperationInfo* operation(const std::string& n) const;
@@ -244,6 +246,15 @@ public:
     // Fields and operations of a registered base class.
     template <class B>
     TypeBuilder& inherits();
+
+    // The class builds objects of its own where it stands in a scene file (a level's content,
+    // read from a file its fields name): the loader sets its fields as soon as it is added and
+    // then calls `build`, so that what it builds is made, and starts, in the file's order. Its
+    // references can name only objects made before it.
+    TypeBuilder& buildsInPlace(void (T::*build)()) {
+        info_.buildInPlace = [build](Component& c) { (static_cast<T&>(c).*build)(); };
+        return *this;
+    }
 
 private:
     template <class R, class M, class... A>

@@ -33,6 +33,25 @@ private:
     const std::vector<GameObject*>& made_;
 };
 
+// Sets the fields a component's description gives; each one that cannot be set is one error line.
+void setFieldsOf(Engine& engine, const std::string& where, const SceneObjects::Pending& p, const RefResolver& resolver) {
+    for (const auto& [key, value] : p.description->items()) {
+        if (key == "type") continue;
+        const FieldInfo* f = p.type->field(key);
+        if (!f || !f->set) {
+            engine.log().error(where + ": " + p.type->name + " on \"" + p.component->gameObject().path() +
+                               "\" has no field \"" + shortened(key) + "\"");
+            continue;
+        }
+        try {
+            f->set(p.component, value, resolver);
+        } catch (const std::exception& e) {
+            engine.log().error(where + ": " + p.type->name + "." + key + " on \"" + p.component->gameObject().path() +
+                               "\": " + e.what());
+        }
+    }
+}
+
 // Deeper than any screen or level needs, and far from what the stack can take.
 constexpr int kMaxDepth = 64;
 
@@ -116,7 +135,16 @@ private:
             return;
         }
         Component& added = info->addTo(o);
-        fields_.push_back({&added, info, &c});
+        if (!info->buildInPlace) {
+            fields_.push_back({&added, info, &c});
+            return;
+        }
+        setFieldsOf(engine_, where_, {&added, info, &c}, MadeFirst(engine_.world(), built_));
+        try {
+            info->buildInPlace(added);
+        } catch (const std::exception& e) {
+            engine_.log().error(where_ + ": " + info->name + " on \"" + o.path() + "\" could not build: " + e.what());
+        }
     }
 
     Engine& engine_;
@@ -165,23 +193,7 @@ void SceneObjects::link(const Value& links) {
 
 void SceneObjects::setFields() {
     MadeFirst resolver(engine_.world(), made_);
-    for (const Pending& p : pending_) {
-        for (const auto& [key, value] : p.description->items()) {
-            if (key == "type") continue;
-            const FieldInfo* f = p.type->field(key);
-            if (!f || !f->set) {
-                engine_.log().error(where_ + ": " + p.type->name + " on \"" + p.component->gameObject().path() +
-                                    "\" has no field \"" + shortened(key) + "\"");
-                continue;
-            }
-            try {
-                f->set(p.component, value, resolver);
-            } catch (const std::exception& e) {
-                engine_.log().error(where_ + ": " + p.type->name + "." + key + " on \"" +
-                                    p.component->gameObject().path() + "\": " + e.what());
-            }
-        }
-    }
+    for (const Pending& p : pending_) setFieldsOf(engine_, where_, p, resolver);
     pending_.clear();
 }
 

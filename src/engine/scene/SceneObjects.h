@@ -7,6 +7,10 @@
 //
 //   [{"object": PATH, "components": [{"type": "Class", "field": value, ...}]}]
 //
+// A component of a class that builds in place (TypeBuilder::buildsInPlace) is the exception: its
+// fields are set, and it builds, as soon as it is made, so that its objects take their place in
+// the scene's creation order.
+//
 // References resolve among the objects made here first (path or unique name), then among
 // every loaded object. A damaged part loses only itself: each bad field, component, object or
 // link is one error line, and the rest is built.

@@ -1,29 +1,39 @@
 #!/usr/bin/env python3
-"""Writes the screens of the jeep game's levels (assets/screens/KVRT_GameplayJeep*.json): the
-HUD, the driving pads, the dialogs, their buttons' calls and the tutorial's pages. The scene
-assembly in src/scenes/ builds them among the level's generated content and then sets their
-fields and links, once the controllers they call exist.
+"""Writes the gameplay scenes of the jeep game's two modes (assets/scenes/KVRT_GameplayJeep*.json):
+every object of the scene in the order it is made and started: the bridge and the sound player,
+the sun, the vehicle and its camera, the HUD, the driving pads, the dialogs with their buttons'
+calls and the tutorial's pages, the node whose JeepLevels component builds the levels from the
+mode's level list (assets/levels/jeepN/, docs/levels.md) where it stands, and the managers that
+play them.
 
-Run it after changing the layout and commit its output. The widgets are the menus' own
-(widgets.py), so that levels and menus share one look.
+Run it after changing the layout and commit its output (scripts/regenerate.sh runs it). The
+widgets are the menus' own (widgets.py), so that levels and menus share one look.
 """
 import json
 import os
 
 from registry import Registry
+from services import bridge, rewarded_ads, sound_manager, sun
+from vehicles import OF_MODE, arrow_path, vehicle_objects
 from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "screens")
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
 # The tutorial's pages, in the order the level controller shows them: keys of the text
 # resource, so that a page follows the player's language.
 TUTORIAL_PAGES = ["tutorial.page1", "tutorial.page2", "tutorial.page3", "tutorial.page4"]
 
-# The objects of the scene assembly that the screens call and fill in.
+# The scene's objects that others name.
 LEVEL = "GameplayManager"
 CHECKPOINTS = "CheckpointManager"
 PANELS = "GUIManager"
 BOOST = "SpeedBoost"
+LEVELS = "Levels"
+CAMERA = "VehicleCamera"
+ARROW_TARGET = "ArrowTarget"
+UI = "Canvas/"
+# Levels in each mode.
+LEVEL_COUNT = 10
 
 TOP, TOP_LEFT, TOP_RIGHT = (0.5, 1), (0, 1), (1, 1)
 BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT = (0.5, 0), (0, 0), (1, 0)
@@ -37,6 +47,8 @@ class Mode:
         self.boost = boost
         self.get_car = get_car
         self.tutorial_skip = tutorial_skip
+        self.vehicle = OF_MODE[number]
+        self.levels = "JeepLevelsJeep%d" % number
 
     def level(self, op):
         return [call(LEVEL, self.controller + "." + op)]
@@ -140,12 +152,16 @@ def failure(m):
         button("CloseButton", None, [call(CHECKPOINTS, respawn + "canelresume")], -62, 2, 78, 78, STOP, "close",
                anchor=(1, 0.5)),
     ], 0, -72, 580, 124, anchor=BOTTOM, components=[{"type": "Image", "sprite": PANEL_PLAIN}])
-    return dialog("LevelFailPanel", [
+    panel = dialog("LevelFailPanel", [
         text("Message", "level.failed.message", 0, 78, 520, 44, 22, INK),
         button("RestartButton", "level.restart", m.level("restart"), 0, -4, 330, 84, MAIN, "restart", 30),
         button("HomeButton", "common.home", m.level("Home"), 0, -102, 330, 84, MINOR, "home", 30),
         offer,
     ], 580, 400, title="level.failed", y=56, active=False)
+    # It says why the level ended and puts the driving controls away while it is shown.
+    panel["components"].append({"type": "LevelFailNotice", "message": UI + "LevelFailPanel/Message",
+                                "controls": UI + "GamePlayControls"})
+    return panel
 
 
 def completion(m):
@@ -175,48 +191,80 @@ def tips():
     ], 640, 330, title="level.tip", active=False)
 
 
-def speed_offer():
-    """One offer for the speed pickups of all levels; the assembly sends its answer to the
-    pickup of the level being played."""
+def speed_offer(m):
+    """One offer for the speed pickups of all levels; the levels send its answer to the pickup
+    of the level being played."""
     return dialog("SpeedRewardPanel", [
         text("Message", "level.speedboost.message", 0, -138, 600, 92, 24, INK, anchor=TOP),
         decor("Bolt", "sprites/icons/bolt", -150, -18, 56, 56, GOLD),
         text("CountdownText", "level.speedboost.note", 20, -18, 300, 56, 32, GOLD),
-        button("AcceptButton", "common.watch", [], 140, 70, 250, 84, GO, "video", 30, anchor=BOTTOM),
-        button("DeclineButton", "level.nothanks", [], -140, 70, 250, 84, MINOR, size=26,
-               anchor=BOTTOM),
+        button("AcceptButton", "common.watch", [call(LEVELS, m.levels + ".AcceptSpeedOffer")], 140, 70, 250, 84, GO,
+               "video", 30, anchor=BOTTOM),
+        button("DeclineButton", "level.nothanks", [call(LEVELS, m.levels + ".DeclineSpeedOffer")], -140, 70, 250, 84,
+               MINOR, size=26, anchor=BOTTOM),
     ], 660, 420, title="level.speedboost", active=False)
 
 
-def links(m):
-    """What the assembly's controllers hold of the screens."""
-    ui = "Canvas/"
-    controller = {"type": m.controller, "tutrialString": TUTORIAL_PAGES,
-                  "tutorialDialogueBox": ui + "TutorialDialogue",
-                  "tutorialText": ui + "TutorialDialogue/TutorialText", "PuaseDailogue": ui + "PauseDialogue",
-                  "GamePlayControls": ui + "GamePlayControls", "Levelfail": ui + "LevelFailPanel",
-                  "objectiveDialogue": ui + "ObjectiveDialogue", "objectiveText": ui + "ObjectiveDialogue/ObjectiveText",
-                  "timerText": ui + "HUD/TimerText", "gettimebutton": ui + "HUD/GetTimeButton",
-                  "getrewardpanel": ui + "GetRewardPanel", "countdownText": ui + "GetRewardPanel/CountdownText"}
+def levels(m):
+    """The node under which the levels are built, from the mode's level list, where it stands:
+    after the screens and the vehicle it uses, before the managers that play the levels."""
+    return {"name": LEVELS, "components": [{
+        "type": m.levels, "levelList": "levels/jeep%d/levels.json" % m.number,
+        "vehicle": m.vehicle.name, "arrow": arrow_path(m.vehicle), "camera": CAMERA, "sun": "Sun",
+        "failPanel": UI + "LevelFailPanel", "speedOffer": UI + "SpeedRewardPanel",
+        "speedNote": UI + "SpeedRewardPanel/CountdownText", "completePanel": UI + "LevelCompletePanel",
+        "controls": UI + "GamePlayControls", "objectiveDialogue": UI + "ObjectiveDialogue",
+        "objectiveText": UI + "ObjectiveDialogue/ObjectiveText"}]}
+
+
+def managers(m):
+    """The speed boost and the panel manager, then the level controller, so that the controller's
+    start (the tutorial of the first level, which freezes game time) is the last word; the
+    checkpoint manager after the level controller, whose chosen level it reads when it starts."""
     boost = {"type": m.boost}
     if m.get_car:
-        boost["getcarbutton"] = ui + "HUD/GetCarButton"
+        boost["getcarbutton"] = UI + "HUD/GetCarButton"
+    controller = {"type": m.controller, "tutrialString": TUTORIAL_PAGES,
+                  "tutorialDialogueBox": UI + "TutorialDialogue",
+                  "tutorialText": UI + "TutorialDialogue/TutorialText", "PuaseDailogue": UI + "PauseDialogue",
+                  "GamePlayControls": UI + "GamePlayControls", "Levelfail": UI + "LevelFailPanel",
+                  "objectiveDialogue": UI + "ObjectiveDialogue", "objectiveText": UI + "ObjectiveDialogue/ObjectiveText",
+                  "timerText": UI + "HUD/TimerText", "gettimebutton": UI + "HUD/GetTimeButton",
+                  "getrewardpanel": UI + "GetRewardPanel", "countdownText": UI + "GetRewardPanel/CountdownText",
+                  "mainCamera": CAMERA, "arrowDirectionScript": [arrow_path(m.vehicle)] * LEVEL_COUNT}
     return [
-        {"object": LEVEL, "components": [controller]},
-        {"object": PANELS, "components": [{"type": "KVRT_GUIManager", "tipsPanel": ui + "TipsPanel",
-                                           "pausePanel": ui + "PauseDialogue"}]},
-        {"object": CHECKPOINTS, "components": [{"type": m.checkpoints, "gameoverpanel": ui + "LevelFailPanel",
-                                                "resumepanel": ui + "LevelFailPanel/RespawnOffer"}]},
-        {"object": BOOST, "components": [boost]},
+        {"name": BOOST, "components": [boost]},
+        {"name": PANELS, "components": [{"type": "KVRT_GUIManager", "tipsPanel": UI + "TipsPanel",
+                                         "pausePanel": UI + "PauseDialogue"}]},
+        {"name": LEVEL, "components": [controller, {"type": "TutorialFastForwardJeep%d" % m.number, "level": LEVEL}]},
+        {"name": CHECKPOINTS, "components": [{"type": m.checkpoints, "playerTransform": m.vehicle.name,
+                                              "gameoverpanel": UI + "LevelFailPanel",
+                                              "resumepanel": UI + "LevelFailPanel/RespawnOffer"}]},
+        {"name": "StopGuide", "components": [{"type": "StopGuide", "target": ARROW_TARGET, "vehicle": m.vehicle.name,
+                                              "camera": CAMERA, "distanceText": UI + "HUD/StopDistance",
+                                              "edgePointer": UI + "StopPointer"}]},
     ]
 
 
-def level_screens(m):
+def hud_gate(screens):
+    """The HUD's buttons open nothing over the tutorial or a finished or failed level. Made last,
+    so that it looks at the dialogs after the level controller has opened or closed them."""
+    hud = next(o for o in screens["children"] if o["name"] == "HUD")
+    buttons = [UI + "HUD/" + o["name"] for o in hud["children"] if any(c["type"] == "Button" for c in o["components"])]
+    return {"name": "HUDGate", "components": [{
+        "type": "HeldBackByDialogs", "buttons": buttons,
+        "dialogs": [UI + d for d in ("TutorialDialogue", "LevelFailPanel", "LevelCompletePanel")]}]}
+
+
+def level_scene(m):
     screens = canvas([hud(m), stop_pointer(), driving_pads(), objective(m), tutorial(m), pause(m), failure(m), completion(m),
-                      no_time_limit(m), tips(), speed_offer()])
-    doc = {"objects": [screens], "links": links(m)}
-    REGISTRY.check_scene_name(m.controller, "screens/" + m.controller + ".json")
-    REGISTRY.check_document(doc, "screens/" + m.controller + ".json")
+                      no_time_limit(m), tips(), speed_offer(m)])
+    objects = ([bridge(), rewarded_ads(), sound_manager(music_loops=False), sun(), {"name": ARROW_TARGET}]
+               + vehicle_objects(m.vehicle, ARROW_TARGET) + [screens, levels(m)] + managers(m) + [hud_gate(screens)])
+    doc = {"objects": objects}
+    where = "scenes/" + m.controller + ".json"
+    REGISTRY.check_scene_name(m.controller, where)
+    REGISTRY.check_document(doc, where)
     with open(os.path.join(ROOT, m.controller + ".json"), "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
@@ -225,4 +273,4 @@ def level_screens(m):
 if __name__ == "__main__":
     REGISTRY = Registry.load()
     for mode in MODES:
-        level_screens(mode)
+        level_scene(mode)
