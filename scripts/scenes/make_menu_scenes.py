@@ -27,14 +27,6 @@ def write(name, objects):
         f.write("\n")
 
 
-def write_screen(name, objects):
-    """A screen that a scene built in code adds to itself (assets/screens/NAME.json)."""
-    REGISTRY.check_document({"objects": objects}, "screens/" + name + ".json")
-    with open(os.path.join(ROOT, "..", "screens", name + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def loading_screen():
     # The background darkened, so that the loading line stands out from the menus.
     return panel("LoadingScreen", [
@@ -281,68 +273,6 @@ def trials():
         {"name": screen, "components": [{"type": "TrialsScreen",
                                          "bestTimes": ["Canvas/Trials/Trial%d/Best" % (i + 1) for i in range(5)],
                                          "bonusBestTime": "Canvas/Bonus/Best"}]},
-    ])
-
-
-def trial_screen():
-    """What every trial course shows: the clock, the stops reached, the driving pads, the
-    rewarded extra time (resting 30 s after use), and the finish and failure panels."""
-    run = "TrialRun"
-    done, failed = "Canvas/CompletePanel", "Canvas/FailPanel"
-    write_screen("Trial", [
-        {"name": run, "components": [{"type": "TrialRun",
-                                      "timerText": "Canvas/HUD/TimerText", "stopsText": "Canvas/HUD/StopsText",
-                                      "completePanel": done, "resultTimeText": done + "/Dialog/TimeValue",
-                                      "bestTimeText": done + "/Dialog/BestValue", "newBestLabel": done + "/Dialog/NewBest",
-                                      "nextButton": done + "/Dialog/NextButton", "failPanel": failed}]},
-        {"name": "GameReward", "components": [{"type": "GameReward", "btns": ["Canvas/HUD/TimeOffer"],
-                                               "RewardProps": "Canvas/HUD/TimeOffer"}]},
-        canvas([
-            {"name": "HUD", "components": [rect(stretch=True)], "children": [
-                {"name": "TimerText",
-                 "components": [rect(0, -46, 210, 68, anchor=(0.5, 1)), {"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False},
-                                {"type": "Text", "text": "00:00", "fontSize": 40, "color": GOLD}],
-                 "children": [decor("Icon", "sprites/icons/clock", -73, 2, 34, 34, GOLD)]},
-                {"name": "StopsText",
-                 "components": [rect(116, -46, 170, 60, anchor=(0, 1)), {"type": "Image", "sprite": "sprites/ui/timer_plate", "raycastTarget": False},
-                                {"type": "Text", "text": "0/0", "fontSize": 32, "color": WHITE}],
-                 "children": [decor("Icon", "sprites/icons/flag", -56, 2, 30, 30, WHITE)]},
-                button("TimeOffer", "trial.offer", [call(run, "TrialRun.WatchForTime")], 232, -46, 200, 66,
-                       sprite=GO, icon="video", size=24, anchor=(0.5, 1)),
-                button("HomeButton", "trial.list", [call(run, "TrialRun.BackToTrials")], -132, -46, 240, 66,
-                       sprite=MINOR, icon="home", size=24, anchor=(1, 1)),
-            ]},
-            {"name": "Controls",
-             "components": [rect(stretch=True),
-                            {"type": "TouchControls", "leftButton": "Canvas/Controls/LeftButton",
-                             "rightButton": "Canvas/Controls/RightButton", "brakeButton": "Canvas/Controls/BrakeButton",
-                             "throttleButton": "Canvas/Controls/ThrottleButton"}],
-             "children": [pad("LeftButton", 96, 100, 150, 160, "arrow_left", 96, 96, glyph="", anchor=(0, 0), keys="keys.left"),
-                          pad("RightButton", 262, 100, 150, 160, "arrow_right", 96, 96, glyph="", anchor=(0, 0), keys="keys.right"),
-                          pad("BrakeButton", -270, 90, 160, 140, "pedal_brake", 110, 88, glyph="", anchor=(1, 0),
-                              keys="keys.space"),
-                          pad("ThrottleButton", -96, 115, 150, 190, "pedal_gas", 88, 126, glyph="", anchor=(1, 0),
-                              keys="keys.gas")]},
-            panel("CompletePanel", [panel("Dialog", [
-                text("Title", "trial.done", 0, 201, 520, 70, 38, GOLD),
-                text("TimeLabel", "trial.time", -120, 100, 200, 56, 30, WHITE),
-                literal("TimeValue", "", 100, 100, 240, 56, 36, GOLD),
-                text("BestLabel", "trials.best", -120, 40, 200, 56, 30, WHITE),
-                literal("BestValue", "", 100, 40, 240, 56, 36, WHITE),
-                text("NewBest", "trial.newbest", 0, -14, 400, 46, 28, GOLD),
-                button("NextButton", "trial.next", [call(run, "TrialRun.NextTrial")], 0, -80, 330, 80, sprite=GO, icon="play", size=30),
-                button("RetryButton", "trial.retry", [call(run, "TrialRun.Retry")], -150, -178, 270, 76, icon="restart", size=28),
-                button("TrialsButton", "trial.list", [call(run, "TrialRun.BackToTrials")], 150, -178, 270, 76,
-                       sprite=MINOR, icon="home", size=28),
-            ], stretch=False, w=640, h=500, sprite=PANEL)], active=False, color=DIM),
-            panel("FailPanel", [panel("Dialog", [
-                text("Title", "trial.failed", 0, 150, 520, 70, 38, GOLD),
-                text("Message", "trial.failed.message", 0, 50, 540, 56, 26, WHITE),
-                button("RetryButton", "trial.retry", [call(run, "TrialRun.Retry")], -150, -90, 270, 80, sprite=GO, icon="restart", size=28),
-                button("TrialsButton", "trial.list", [call(run, "TrialRun.BackToTrials")], 150, -90, 270, 80,
-                       sprite=MINOR, icon="home", size=28),
-            ], stretch=False, w=640, h=400, sprite=PANEL)], active=False, color=DIM),
-        ]),
     ])
 
 
@@ -593,4 +523,3 @@ if __name__ == "__main__":
     level_selection(2)
     sword_main()
     trials()
-    trial_screen()

@@ -1,6 +1,6 @@
 #pragma once
 // What a jeep level scene holds in each mode: its controller, route, stop, checkpoint and speed
-// classes, and its vehicle.
+// classes.
 
 #include "engine/core/GameObject.h"
 #include "jeep/CheckpointManager.h"
@@ -10,7 +10,6 @@
 #include "jeep/KVRT_StopHandlerScript.h"
 #include "jeep/checkpointcount.h"
 #include "rewards/GetSpeed.h"
-#include "scenes/JeepVehicle.h"
 
 namespace scenes {
 
@@ -29,7 +28,6 @@ struct JeepModeContent<N904::JeepMode1> {
     static void countFor(Checkpoints& manager, eng::GameObject& gate) {
         gate.addComponent<checkpointcount2>().checkpointManager2 = &manager;
     }
-    static JeepVehicleLook vehicle() { return {"05_Jeep", "models/jeep", {1.8f, 0.9f, 3.9f}, 1000, 3600}; }
 };
 
 template <>
@@ -44,7 +42,6 @@ struct JeepModeContent<N904::JeepMode2> {
     static void countFor(Checkpoints& manager, eng::GameObject& gate) {
         gate.addComponent<checkpointcount>().checkpointManager = &manager;
     }
-    static JeepVehicleLook vehicle() { return {"04_Hammer", "models/hammer", {2.1f, 1.0f, 4.4f}, 1300, 4700}; }
 };
 
 }  // namespace scenes

@@ -5,7 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "scenes/JeepLevels.h"
 #include "scenes/SwordStageScene.h"
-#include "scenes/TrialScene.h"
+#include "scenes/TrialCourse.h"
 
 namespace {
 
@@ -37,9 +37,15 @@ void addJeepLevels(eng::TypeTag<T> type, const std::string& name) {
 void registerSceneClasses() {
     addJeepLevels(REFLECTED_TYPE(scenes::JeepLevelsJeep1));
     addJeepLevels(REFLECTED_TYPE(scenes::JeepLevelsJeep2));
+    eng::types()
+        .add(REFLECTED_TYPE(scenes::TrialCourse), kNamespace)
+        .field(REFLECTED(scenes::TrialCourse, course))
+        .field(REFLECTED(scenes::TrialCourse, run))
+        .field(REFLECTED(scenes::TrialCourse, vehicle))
+        .field(REFLECTED(scenes::TrialCourse, failPanel))
+        .buildsInPlace(&scenes::TrialCourse::build);
 }
 
 void registerGeneratedScenes(eng::SceneManager& scenes) {
     registerSwordStageScene(scenes);
-    registerTrialScenes(scenes);
 }

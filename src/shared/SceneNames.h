@@ -42,12 +42,12 @@ inline constexpr std::array all{
     Entry{Startup, MadeBy::File},           Entry{Health, MadeBy::File},
     Entry{MainMenu, MadeBy::File},          Entry{VehicleSelection, MadeBy::File},
     Entry{LevelSelectionJeep1, MadeBy::File}, Entry{LevelSelectionJeep2, MadeBy::File},
-    Entry{GameplayJeep1, MadeBy::Code},     Entry{GameplayJeep2, MadeBy::Code},
+    Entry{GameplayJeep1, MadeBy::File},     Entry{GameplayJeep2, MadeBy::File},
     Entry{SwordMain, MadeBy::File},         Entry{SwordStage, MadeBy::Code, SwordMain},
-    Entry{Trials, MadeBy::File},            Entry{NumberedTrials[0], MadeBy::Code},
-    Entry{NumberedTrials[1], MadeBy::Code}, Entry{NumberedTrials[2], MadeBy::Code},
-    Entry{NumberedTrials[3], MadeBy::Code}, Entry{NumberedTrials[4], MadeBy::Code},
-    Entry{BonusTrial, MadeBy::Code},
+    Entry{Trials, MadeBy::File},            Entry{NumberedTrials[0], MadeBy::File},
+    Entry{NumberedTrials[1], MadeBy::File}, Entry{NumberedTrials[2], MadeBy::File},
+    Entry{NumberedTrials[3], MadeBy::File}, Entry{NumberedTrials[4], MadeBy::File},
+    Entry{BonusTrial, MadeBy::File},
 };
 
 // The scene `name` is loaded over, or null.
