@@ -21,14 +21,13 @@ generators() {
     bash scripts/make-jeep-sounds.sh
     bash scripts/make-sword-sounds.sh
     python3 scripts/make-sword-art.py
+    python3 scripts/make-sword-blades.py
     python3 scripts/make-guide-art.py
     python3 scripts/models/make_vehicle_models.py
     python3 scripts/models/make_scenery_models.py
     python3 scripts/levels/make_jeep_levels.py
     python3 scripts/levels/make_level_pictures.py
     (cd scripts/scenes && python3 make_menu_scenes.py && python3 make_level_scenes.py)
-    # Not here: scripts/make-sword-blades.py, whose input drawings (sword_N.svg) are no longer
-    # in the tree; the blade sprites it once wrote are kept as they are.
 }
 
 work="$(mktemp -d)"
