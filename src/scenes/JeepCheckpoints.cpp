@@ -23,7 +23,7 @@ void buildJeepCheckpoints(eng::GameObject& level, const JeepLevelLayout& layout,
         eng::GameObject& gate = make("Gate", &point, {0, 0, -LevelTunings::kGateBehindPoint.value});
         auto& trigger = gate.addComponent<eng::BoxCollider>();
         trigger.setTrigger(true);
-        trigger.size = LevelTunings::kGateSize;
+        trigger.size = LevelTunings::kGateSize.value;
         gates.push_back(&gate);
     }
 }

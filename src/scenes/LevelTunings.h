@@ -1,13 +1,15 @@
 #pragma once
-// The tunings of the level builders: what the level files (docs/levels.md) leave to the game.
-// One table; each entry has its normal value, its unit and what changing it does.
+// The tunings of the level builders: what the level files (docs/levels.md) leave to the game,
+// for the jeep courses and the sword game's stage. One table; each entry has its normal value,
+// its unit and what changing it does.
 
 #include "engine/core/Math.h"
 
 namespace scenes {
 
+template <class T>
 struct Tuning {
-    float value;       // the normal value
+    T value;  // the normal value
     const char* unit;
     const char* about;
 };
@@ -24,7 +26,7 @@ inline constexpr Tuning kWaterSink{1.8f, "m",
     "0.2 m above it"};
 inline constexpr Tuning kGateBehindPoint{4.0f, "m",
     "how far before its respawn point a checkpoint's gate stands; a vehicle put on the point must not be inside it"};
-inline constexpr eng::Vec3 kGateSize{18, 6, 2};  // m: wide enough that no way round it is left
+inline constexpr Tuning kGateSize{eng::Vec3{18, 6, 2}, "m", "a checkpoint gate's box: wide enough that no way round it is left"};
 inline constexpr Tuning kFlatInner{6.0f, "m", "a flat place's radius of level ground"};
 inline constexpr Tuning kFlatOuter{24.0f, "m", "a flat place's radius from which the waves are whole"};
 inline constexpr Tuning kRidgeWidth{2.0f, "m", "a ridge's spread along the way (Gaussian sigma)"};
@@ -36,6 +38,36 @@ inline constexpr Tuning kHillRadius{10.0f, "m", "a hill's spread (Gaussian sigma
 inline constexpr Tuning kRidgeAlongReach{4.0f, "widths", "how far along the way a ridge is worked out"};
 inline constexpr Tuning kRidgeFlankReach{15.0f, "flanks", "how far beyond its span a ridge is worked out"};
 inline constexpr Tuning kHillReach{4.0f, "radii", "how far from its centre a hill is worked out"};
+
+// The sword game's character and its sword, in world units, kilograms and seconds.
+inline constexpr Tuning kSwordGravityScale{2.04f, "x world gravity",
+    "how hard the character and the sword fall (about 20 units/s²): at 1 (9.81) a body one unit tall walking 10 "
+    "units a second floats"};
+inline constexpr Tuning kSwordCharacterMass{1.0f, "kg",
+    "the character's mass; light enough for the sword's motor to lift it with the longest blade"};
+inline constexpr Tuning kSwordCharacterSize{eng::Vec2{0.6f, 1.0f}, "units",
+    "the character's capsule, width and height; the course's steps and gaps are laid out for a body one unit tall"};
+inline constexpr Tuning kSwordHingeHeight{0.15f, "units", "the sword's hinge above the character's centre"};
+inline constexpr Tuning kSwordMass{0.25f, "kg", "the first form's sword; heavier swings slower and lifts the character less"};
+inline constexpr Tuning kSwordBladeLength{0.9f, "units", "the first form's blade, from the hinge to the tip"};
+inline constexpr Tuning kSwordBladeWidth{0.12f, "units", "the blade's collider"};
+inline constexpr Tuning kSwordBladeFriction{0.4f, "", "the blade's grip on the ground it pushes against"};
+inline constexpr Tuning kSwordGroundFriction{0.8f, "", "the course's ground and the dragon's bulk"};
+inline constexpr Tuning kSwordStandHeight{0.6f, "units",
+    "a checkpoint's place above the ground: a character put there has its centre half a body up"};
+// How the sword game is drawn.
+inline constexpr Tuning kSwordArtPixelsPerUnit{128.0f, "px per unit", "the sword game's drawings, unless one says otherwise"};
+inline constexpr Tuning kSwordHeroPixelsPerUnit{90.0f, "px per unit",
+    "the hero's drawing: about 1.25 units tall, a grown man beside the blacksmith"};
+inline constexpr Tuning kSwordHeroRaise{0.18f, "units", "how far the hero's drawing is raised, to put its feet on the body's bottom"};
+inline constexpr Tuning kSwordGrassDepth{0.3f, "units", "the grass band on a flat stretch of ground"};
+inline constexpr Tuning kSwordCameraHalfHeight{5.0f, "units", "half the height the sword game's camera shows"};
+// Sorting orders, back to front: the course, its props, the characters, their effects (the
+// scenery of the strip file gives its own).
+inline constexpr Tuning kSwordOrderGround{0, "order", "the ground; its grass or slope one above"};
+inline constexpr Tuning kSwordOrderProps{5, "order", "flags and the anvil; a reached flag one above"};
+inline constexpr Tuning kSwordOrderCharacters{10, "order", "the hero, the blacksmith and the dragon; the sword one above"};
+inline constexpr Tuning kSwordOrderEffects{15, "order", "the sword's spark and the dragon's fire"};
 
 }  // namespace LevelTunings
 

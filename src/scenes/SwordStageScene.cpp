@@ -11,6 +11,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/LevelTunings.h"
 #include "scenes/SpriteBuilders.h"
 #include "scenes/SwordCheatPanel.h"
 #include "scenes/SwordStripBuilder.h"
@@ -28,30 +29,12 @@
 
 namespace {
 
-// The character and its sword, in world units, kilograms and seconds. Gravity is twice the
-// world's (about 20): at 9.81 a body one unit tall walking 10 units a second floats. The
-// character has no friction, so that a wall it walks into does not hold it, and does not
-// turn, so that the motor turns the sword and not the character; light enough for the motor's
-// torque limit to lift it with the longest blade.
-constexpr float kGravityScale = 2.04f;
-constexpr float kCharacterMass = 1.0f;
-constexpr eng::Vec2 kCharacterSize{0.6f, 1.0f};
-constexpr float kHingeHeight = 0.15f;  // above the character's centre
-constexpr float kSwordMass = 0.25f;     // the first form's
-constexpr float kBladeLength = 0.9f;    // the first form's
-constexpr float kBladeWidth = 0.12f;
-constexpr float kBladeFriction = 0.4f;
+using namespace scenes::LevelTunings;
+
 constexpr int kForms = 5;
-constexpr int kOrderCharacter = 10;
-constexpr int kOrderSword = 11;
-constexpr int kOrderSpark = 15;
-constexpr float kArtPixelsPerUnit = 128.0f;
-constexpr float kHeroArtPixelsPerUnit = 90.0f;  // the hero's drawing, about 1.25 units tall
-constexpr float kHeroArtRaise = 0.18f;          // puts its feet on the body's bottom
-constexpr float kCameraHalfHeight = 5.0f;
 
 eng::SpriteRenderer& addSprite(eng::GameObject& o, const std::string& path, int order) {
-    return scenes::sprite(o, path, kArtPixelsPerUnit, order);
+    return scenes::sprite(o, path, kSwordArtPixelsPerUnit.value, order);
 }
 
 void addState(eng::GameObject& o, const std::string& name, std::vector<std::string> when,
@@ -66,18 +49,20 @@ void addState(eng::GameObject& o, const std::string& name, std::vector<std::stri
 R57::PlayerActor& buildCharacter(eng::GameObject& player) {
     player.setTag("Player");
     auto& body = player.addComponent<eng::Rigidbody2D>();
-    body.setMass(kCharacterMass);
-    body.setGravityScale(kGravityScale);
+    body.setMass(kSwordCharacterMass.value);
+    body.setGravityScale(kSwordGravityScale.value);
     body.setFreezeRotation(true);
     body.setKinematic(true);  // parked until play starts
     auto& capsule = player.addComponent<eng::CapsuleCollider2D>();
-    capsule.setSize(kCharacterSize);
+    capsule.setSize(kSwordCharacterSize.value);
+    // No friction, so that a wall it walks into does not hold it; no turning (above), so that
+    // the motor turns the sword and not the character.
     capsule.setFriction(0);
     // The art stands a little taller than the body, feet on its bottom, so that the hero is a
     // grown man beside the blacksmith; the body stays one unit for the course's tuning.
     eng::GameObject& art = eng::createObject("Look", &player);
-    art.transform().setLocalPosition({0, kHeroArtRaise, 0});
-    auto& look = scenes::sprite(art, "sprites/sword/hero_idle", kHeroArtPixelsPerUnit, kOrderCharacter);
+    art.transform().setLocalPosition({0, kSwordHeroRaise.value, 0});
+    auto& look = scenes::sprite(art, "sprites/sword/hero_idle", kSwordHeroPixelsPerUnit.value, kSwordOrderCharacters.value);
     addState(player, "Air", {"Air"}, {"hero_air"}, 1);
     addState(player, "Walk", {"Move"}, {"hero_walk1", "hero_walk2", "hero_walk3", "hero_walk4"}, 10);
     addState(player, "Idle", {}, {"hero_idle"}, 1);
@@ -86,7 +71,7 @@ R57::PlayerActor& buildCharacter(eng::GameObject& player) {
 
     // The ground sensor: a thin box at the feet.
     eng::GameObject& feet = eng::createObject("Feet", &player);
-    feet.transform().setLocalPosition({0, -0.5f * kCharacterSize.y, 0});
+    feet.transform().setLocalPosition({0, -0.5f * kSwordCharacterSize.value.y, 0});
     auto& sensor = feet.addComponent<eng::BoxCollider2D>();
     sensor.setSize({0.36f, 0.12f});
     sensor.setTrigger(true);
@@ -102,29 +87,29 @@ R57::PlayerActor& buildCharacter(eng::GameObject& player) {
 
 R57::Sword& buildSword(eng::GameObject& player) {
     eng::GameObject& o = eng::createObject("Sword", &player);
-    o.transform().setLocalPosition({0, kHingeHeight, 0});
+    o.transform().setLocalPosition({0, kSwordHingeHeight.value, 0});
     auto& body = o.addComponent<eng::Rigidbody2D>();
-    body.setMass(kSwordMass);
-    body.setGravityScale(kGravityScale);
+    body.setMass(kSwordMass.value);
+    body.setGravityScale(kSwordGravityScale.value);
     auto& hinge = o.addComponent<eng::HingeJoint2D>();
     hinge.setConnectedBody(player.getComponent<eng::Rigidbody2D>());
 
     // The blade runs up from the hinge; its object's y scale is the form's length.
     eng::GameObject& blade = eng::createObject("Blade", &o);
     auto& box = blade.addComponent<eng::BoxCollider2D>();
-    box.setSize({kBladeWidth, kBladeLength});
-    box.setOffset({0, 0.5f * kBladeLength});
-    box.setFriction(kBladeFriction);
+    box.setSize({kSwordBladeWidth.value, kSwordBladeLength.value});
+    box.setOffset({0, 0.5f * kSwordBladeLength.value});
+    box.setFriction(kSwordBladeFriction.value);
     eng::GameObject& tip = eng::createObject("Tip", &blade);
-    tip.transform().setLocalPosition({0, kBladeLength, 0});
+    tip.transform().setLocalPosition({0, kSwordBladeLength.value, 0});
     eng::GameObject& spark = eng::createObject("Spark", &o);
-    spark.transform().setLocalPosition({0, 0.5f * kBladeLength, 0});
-    addSprite(spark, "sprites/sword/hit_spark", kOrderSpark);
+    spark.transform().setLocalPosition({0, 0.5f * kSwordBladeLength.value, 0});
+    addSprite(spark, "sprites/sword/hit_spark", kSwordOrderEffects.value);
     spark.setActive(false);
 
     eng::GameObject& art = eng::createObject("Sprite", &o);
     art.transform().setLocalPosition({0.03f, 0, 0});  // where the first form's sprite sits
-    auto& look = addSprite(art, "sprites/sword/blade_1", kOrderSword);
+    auto& look = addSprite(art, "sprites/sword/blade_1", kSwordOrderCharacters.value + 1);
 
     auto& sword = o.addComponent<R57::Sword>();
     for (int n = 1; n <= kForms; ++n)
@@ -144,7 +129,7 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
     view.transform().setLocalPosition({0, 0, -10});
     auto& camera = view.addComponent<eng::Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = kCameraHalfHeight;
+    camera.orthographicSize = kSwordCameraHalfHeight.value;
     camera.background = {0.55f, 0.78f, 0.95f, 1};
     camera.fog = false;
     camera.nearClip = 0.1f;
@@ -169,7 +154,7 @@ void buildCamera(eng::GameObject& target, float stripEnd) {
     framing.rig = &follow;
     framing.character = &target;
     framing.focus = &eng::createObject("CameraFocus");
-    framing.view_HalfHeight = kCameraHalfHeight;
+    framing.view_HalfHeight = kSwordCameraHalfHeight.value;
     auto& bounds = rig.addComponent<R57::CameraStageBounds>();
     bounds.rig = &follow;
     bounds.maxX_OneStage = stripEnd;

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "scenes/LevelTunings.h"
 #include "scenes/SpeechBubble.h"
 #include "scenes/SpriteBuilders.h"
 #include "scenes/SwordStripLayout.h"
@@ -26,20 +27,11 @@ namespace scenes {
 namespace {
 
 constexpr const char* kWallTag = "Wall";
-constexpr float kGroundFriction = 0.8f;
-constexpr float kGrassDepth = 0.3f;
-// Sorting: the course, the characters, their effects (scenery gives its own).
-constexpr int kOrderGround = 0;
-constexpr int kOrderProps = 5;
-constexpr int kOrderCharacters = 10;
-constexpr int kOrderEffects = 15;
-// Checkpoints hold the place a character is put at: its centre, half a body above the ground.
-constexpr float kStandHeight = 0.6f;
+using namespace LevelTunings;
 
-// A child showing a sprite of `size` world units centred at `center`; sprites are drawn
-// 128 pixels to the unit unless said otherwise.
+// A child showing a sprite of `size` world units centred at `center`.
 eng::GameObject& spriteChild(eng::GameObject& parent, const std::string& name, const std::string& path,
-                             eng::Vec3 center, eng::Vec2 scale, int order, float ppu = 128.0f) {
+                             eng::Vec3 center, eng::Vec2 scale, int order, float ppu = kSwordArtPixelsPerUnit.value) {
     eng::GameObject& o = eng::createObject(name, &parent);
     o.transform().setLocalPosition(center);
     o.transform().setLocalScale({scale.x, scale.y, 1});
@@ -58,22 +50,22 @@ void buildGround(eng::GameObject& parent, const std::vector<SwordGround>& ground
             piece.transform().setLocalPosition({0.5f * (g.x0 + g.x1), 0.5f * (bottom + g.top0), 0});
             auto& box = piece.addComponent<eng::BoxCollider2D>();
             box.setSize({width, g.top0 - bottom});
-            box.setFriction(kGroundFriction);
+            box.setFriction(kSwordGroundFriction.value);
             const float h = g.top0 - bottom;
-            spriteChild(piece, "Dirt", surface.fill, {0, -0.5f * kGrassDepth, 0}, {width, h - kGrassDepth}, kOrderGround);
-            spriteChild(piece, "Grass", surface.top, {0, 0.5f * h - 0.5f * kGrassDepth, 0},
-                        {width, kGrassDepth * 4}, kOrderGround + 1);
+            spriteChild(piece, "Dirt", surface.fill, {0, -0.5f * kSwordGrassDepth.value, 0}, {width, h - kSwordGrassDepth.value}, kSwordOrderGround.value);
+            spriteChild(piece, "Grass", surface.top, {0, 0.5f * h - 0.5f * kSwordGrassDepth.value, 0},
+                        {width, kSwordGrassDepth.value * 4}, kSwordOrderGround.value + 1);
         } else {
             piece.transform().setLocalPosition({g.x0, 0, 0});
             auto& poly = piece.addComponent<eng::PolygonCollider2D>();
             poly.setPoints({{0, bottom}, {width, bottom}, {width, g.top1}, {0, g.top0}});
-            poly.setFriction(kGroundFriction);
+            poly.setFriction(kSwordGroundFriction.value);
             spriteChild(piece, "Dirt", surface.fill, {0.5f * width, 0.5f * (bottom + low), 0},
-                        {width, low - bottom}, kOrderGround);
+                        {width, low - bottom}, kSwordOrderGround.value);
             // The slope's sprite rises to the left; a rising slope is its mirror image.
             eng::GameObject& slope = spriteChild(piece, "Slope", surface.slope,
                                                  {0.5f * width, 0.5f * (g.top0 + g.top1), 0},
-                                                 {width, std::fabs(g.top1 - g.top0)}, kOrderGround + 1);
+                                                 {width, std::fabs(g.top1 - g.top0)}, kSwordOrderGround.value + 1);
             slope.getComponent<eng::SpriteRenderer>()->flipX = g.top1 > g.top0;
         }
     }
@@ -91,8 +83,8 @@ R57::CheckPointItem& buildCheckpoint(eng::GameObject& block, const std::string& 
     o.transform().setLocalPosition(at);
     // From the ground up to well above a standing character.
     triggerBox(o, 1.2f, 3.0f).setOffset({0, 0.9f});
-    spriteChild(o, "Flag", "sprites/sword/flag", {0.15f, 0.4f, 0}, {1, 1}, kOrderProps);
-    eng::GameObject& mark = spriteChild(o, "Reached", "sprites/sword/flag_reached", {0.15f, 0.4f, 0}, {1, 1}, kOrderProps + 1);
+    spriteChild(o, "Flag", "sprites/sword/flag", {0.15f, 0.4f, 0}, {1, 1}, kSwordOrderProps.value);
+    eng::GameObject& mark = spriteChild(o, "Reached", "sprites/sword/flag_reached", {0.15f, 0.4f, 0}, {1, 1}, kSwordOrderProps.value + 1);
     auto& item = o.addComponent<R57::CheckPointItem>();
     item.isStart = isStart;
     item.particle = &mark;
@@ -108,8 +100,8 @@ void buildScenery(eng::GameObject& parent, const std::vector<SwordScenery>& scen
 R57::BlackSmith& buildBlackSmith(eng::GameObject& block, float x) {
     eng::GameObject& o = eng::createObject("BlackSmith", &block);
     o.transform().setLocalPosition({x, 0, 0});
-    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.82f, 0}, {1, 1}, kOrderCharacters, 140.0f);
-    spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kOrderProps);
+    eng::GameObject& body = spriteChild(o, "Body", "sprites/sword/blacksmith", {0, 0.82f, 0}, {1, 1}, kSwordOrderCharacters.value, 140.0f);
+    spriteChild(o, "Anvil", "sprites/sword/anvil", {-1.6f, 0.35f, 0}, {1, 1}, kSwordOrderProps.value);
     auto& look = o.addComponent<R57::LookAtPlayer>();
     look.renderer = body.getComponent<eng::SpriteRenderer>();
     const SpeechBubble bubble = buildSpeechBubble(o, {0.5f, 2.1f, 0});
@@ -124,9 +116,9 @@ constexpr int kDragonEyes = 4;  // asleep, awake, surprised, angry
 R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& layout) {
     eng::GameObject& o = eng::createObject("Dragon", &room);
     o.transform().setLocalPosition({layout.dragonX, 0, 0});
-    eng::GameObject& look = spriteChild(o, "Body", "sprites/sword/dragon_eye1", {0, 2.56f, 0}, {1, 1}, kOrderCharacters, 100);
+    eng::GameObject& look = spriteChild(o, "Body", "sprites/sword/dragon_eye1", {0, 2.56f, 0}, {1, 1}, kSwordOrderCharacters.value, 100);
     // The flame's sprite has the mouth at its top right corner.
-    eng::GameObject& fire = spriteChild(o, "Fire", "sprites/sword/fire", {-4.92f, 1.72f, 0}, {1, 1}, kOrderEffects, 100);
+    eng::GameObject& fire = spriteChild(o, "Fire", "sprites/sword/fire", {-4.92f, 1.72f, 0}, {1, 1}, kSwordOrderEffects.value, 100);
     // The dragon's feet and belly: the character stops before them, under the fire, and a
     // character dropped from above lands on them.
     eng::GameObject& body = eng::createObject("Bulk", &o);
@@ -134,7 +126,7 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     body.transform().setLocalPosition({-0.5f, 1.0f, 0});
     auto& bulk = body.addComponent<eng::BoxCollider2D>();
     bulk.setSize({6.0f, 2.0f});
-    bulk.setFriction(kGroundFriction);
+    bulk.setFriction(kSwordGroundFriction.value);
     const SpeechBubble bubble = buildSpeechBubble(o, {-2.2f, 4.1f, 0});
     auto& dragon = o.addComponent<R57::Dragon>();
     for (int i = 0; i < kDragonEyes; ++i)
@@ -193,7 +185,7 @@ SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layo
         buildScenery(block, blockLayout.scenery);
         int n = 0;
         for (const SwordCheckpoint& c : blockLayout.checkpoints) {
-            const eng::Vec3 at{c.x, swordGroundTop(blockLayout.ground, c.x, layout.groundBottom) + kStandHeight, 0};
+            const eng::Vec3 at{c.x, swordGroundTop(blockLayout.ground, c.x, layout.groundBottom) + kSwordStandHeight.value, 0};
             R57::CheckPointItem& item =
                 buildCheckpoint(block, "CheckPoint" + std::to_string(blockIndex + 1) + "_" + std::to_string(++n), at, c.isStart);
             strip.checkPoints.push_back(&item);
