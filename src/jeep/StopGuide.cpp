@@ -36,7 +36,16 @@ StopGuide::Pointer StopGuide::pointerFor(eng::Vec3 p, float inset) {
     return out;
 }
 
-void StopGuide::start() { update(); }
+void StopGuide::loadPointerSprites() {
+    loadedPointerSprite_ = pointerSprite;
+    for (std::size_t d = 0; d < pointerSprites_.size(); ++d)
+        pointerSprites_[d] = eng::resources().loadSprite(pointerSprite + "_" + std::to_string(d));
+}
+
+void StopGuide::start() {
+    loadPointerSprites();
+    update();
+}
 
 void StopGuide::update() {
     const eng::GameObject* stop = target.get();
@@ -64,8 +73,9 @@ void StopGuide::update() {
     }
     if (p.direction != shownDirection_) {
         shownDirection_ = p.direction;
+        if (pointerSprite != loadedPointerSprite_) loadPointerSprites();
         if (auto* image = pointer->getComponent<eng::Image>())
-            image->sprite = eng::resources().loadSprite(pointerSprite + "_" + std::to_string(p.direction));
+            image->sprite = pointerSprites_[static_cast<std::size_t>(p.direction)];
     }
 }
 

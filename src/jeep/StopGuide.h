@@ -2,12 +2,14 @@
 // What the HUD tells of the current stop: its distance from the vehicle, and, while the stop is
 // out of the chase camera's view, a pointer at the screen's edge on the side where it lies.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
 namespace N904 {
@@ -39,7 +41,12 @@ public:
     static Pointer pointerFor(eng::Vec3 p, float inset);
 
 private:
+    // The eight pictures of `pointerSprite`, read before play so that turning the pointer
+    // reads no file.
+    void loadPointerSprites();
     int shownDirection_ = -1;
+    std::string loadedPointerSprite_;
+    std::array<eng::SpriteRef, 8> pointerSprites_;
 };
 
 }  // namespace N904

@@ -33,6 +33,15 @@ TEST_F(JeepEffects, EmittersKeepTheirRateDieOfAgeStayCappedAndFreezeWithTheGame)
     e.maxParticles = 10;
     e.burst(25);
     EXPECT_EQ(e.particles().size(), 10u);
+    // Beyond the cap the oldest go: 5 new ones push out 5 of the last burst.
+    const eng::Vec3 elsewhere = e.transform().position() + eng::Vec3{0, 50, 0};
+    e.emit(elsewhere, 5);
+    ASSERT_EQ(e.particles().size(), 10u);
+    EXPECT_EQ(e.particles()[4].position, e.transform().position());
+    EXPECT_EQ(e.particles()[5].position, elsewhere);
+    e.emit(elsewhere, 12);
+    EXPECT_EQ(e.particles().front().position, elsewhere) << "a burst larger than the cap keeps its last ones";
+    EXPECT_EQ(e.particles().size(), 10u);
     engine->time().setTimeScale(0);
     const eng::Vec3 before = e.particles().front().position;
     runFor(1.0);

@@ -1,19 +1,30 @@
 #include "engine/audio/SilentAudio.h"
 
+#include <algorithm>
+
+#include "engine/resources/Resources.h"
+
 namespace eng {
 
+SilentAudio::SilentAudio() { voices_.reserve(32); }
+
 int SilentAudio::play(const AudioClip& clip, float, bool loop) {
-    voices_[next_] = {clip.length, loop};
+    voices_.push_back({next_, clip.length, loop});
     return next_++;
+}
+
+void SilentAudio::stop(int voice) {
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool SilentAudio::playing(int voice) const {
+    return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
 void SilentAudio::advance(float realSeconds) {
     if (paused_) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        it->second.remaining -= realSeconds;
-        if (!it->second.loop && it->second.remaining <= 0) it = voices_.erase(it);
-        else ++it;
-    }
+    for (Voice& v : voices_) v.remaining -= realSeconds;
+    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.remaining <= 0; });
 }
 
 }  // namespace eng

@@ -78,9 +78,11 @@ void Engine::frame(double realSeconds) {
     input_->beginFrame();
     host_->deliverMessages();
     // 2. Scene loads that are due.
-    scenes_->processDue();
+    const bool loaded = scenes_->processDue();
     // 3. Starts.
     world_->runStarts();
+    if (loaded)
+        for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneStarted();
     // 4. Fixed steps.
     t.fixedAccumulator_ += t.deltaTime_;
     const float savedDelta = t.deltaTime_;

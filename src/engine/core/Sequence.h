@@ -9,6 +9,7 @@
 // the frame's updates (step 6 of the frame).
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,11 @@ public:
         std::suspend_always await_transform(WaitGame w);
         std::suspend_always await_transform(WaitReal w);
         std::suspend_always await_transform(WaitFrame);
+
+        // Frames come from blocks kept for reuse (see Sequence.cpp), so that a sequence
+        // started mid-game allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -57,6 +63,10 @@ public:
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence() { reset(); }
+
+    // Sets aside a few frame blocks of every size kept, so that even the first sequences of a
+    // run take none from the heap while it plays. Cheap after the first call.
+    static void setAsideFrames();
 
     // Hands the coroutine over to the engine's scheduler.
     Handle release() { return std::exchange(handle_, {}); }

@@ -9,6 +9,9 @@ public:
     virtual ~Subsystem() = default;
     // One fixed step: advance the simulation by dt, then report contacts (frame step 4).
     virtual void fixedStep(float /*dt*/) {}
+    // After the frame that loaded a scene has started it (end of frame step 3): the set-up
+    // work the first step would otherwise do, done at load time so that play starts smoothly.
+    virtual void sceneStarted() {}
     // After sequences and delayed calls (frame step 6): tweens and other timed effects.
     virtual void advance(float /*gameDt*/, float /*realDt*/) {}
     // Before a frame's objects are removed (frame step 8): drop what refers to dead objects.

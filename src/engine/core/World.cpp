@@ -12,7 +12,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-World::World(Engine& engine) : engine_(engine) {}
+World::World(Engine& engine) : engine_(engine) {
+    // Room for what a level runs at once, so that a sequence or a delayed call started in play
+    // does not grow these lists.
+    sequences_.reserve(64);
+    steps_.reserve(16);
+    delayed_.reserve(64);
+    Sequence::setAsideFrames();
+}
 
 World::~World() {
     // Shutdown: no hooks run; coroutine frames and objects are simply released.
@@ -93,6 +100,35 @@ void World::attached(GameObject& object, Component& component) {
     if (!building() && object.activeInHierarchy()) wake(*b);
 }
 
+namespace {
+// Room for the subtrees a level activates or destroys at once, so that the first of them
+// does not grow the list mid-game.
+constexpr std::size_t kSubtreeListRoom = 256;
+}  // namespace
+
+World::SubtreeList::SubtreeList(World& w)
+    : world_(w),
+      list_([&w]() -> std::vector<GameObject*>& {
+          if (w.subtreeListsInUse_ == w.subtreeLists_.size()) {
+              w.subtreeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+              w.subtreeLists_.back()->reserve(kSubtreeListRoom);
+          }
+          std::vector<GameObject*>& list = *w.subtreeLists_[w.subtreeListsInUse_++];
+          list.clear();
+          return list;
+      }()) {}
+
+// By index: a hook may add components to the object (they are not visited) but none leaves
+// the list before the frame ends.
+template <class Visit>
+void World::forEachBehaviour(GameObject& o, Visit visit) {
+    const std::size_t count = o.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (b && b->alive()) visit(*b);
+    }
+}
+
 void World::collectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
     out.push_back(&root);
     for (Transform* c : root.transform().children())
@@ -102,27 +138,26 @@ void World::collectSubtree(GameObject& root, std::vector<GameObject*>& out) cons
 void World::activeChanged(GameObject& object, bool wasActiveInHierarchy) {
     const bool now = object.activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
-    std::vector<GameObject*> subtree;
-    collectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
+    SubtreeList subtree(*this);
+    collectSubtree(object, *subtree);
+    for (GameObject* o : *subtree) {
         // Descendants that are inactive themselves do not change.
         if (o != &object && !o->activeSelf()) continue;
-        for (Behaviour* b : o->getComponents<Behaviour>()) {
-            updatePasses(*b);
+        forEachBehaviour(*o, [&](Behaviour& b) {
+            updatePasses(b);
             if (now) {
-                if (!building()) wake(*b);
+                if (!building()) wake(b);
             } else {
-                disable(*b);
+                disable(b);
             }
-        }
+        });
     }
 }
 
 void World::activityMoved(GameObject& object) {
-    std::vector<GameObject*> subtree;
-    collectSubtree(object, subtree);
-    for (GameObject* o : subtree)
-        for (Behaviour* b : o->getComponents<Behaviour>()) updatePasses(*b);
+    SubtreeList subtree(*this);
+    collectSubtree(object, *subtree);
+    for (GameObject* o : *subtree) forEachBehaviour(*o, [&](Behaviour& b) { updatePasses(b); });
 }
 
 void World::enabledChanged(Behaviour& b) {
@@ -155,20 +190,20 @@ void World::endBuild() {
 // destroyed further up the call is left to that call, so every hook runs once and the nesting ends.
 void World::destroy(GameObject& object) {
     if (!object.alive() || object.destroying_) return;
-    std::vector<GameObject*> subtree;
-    collectSubtree(object, subtree);
-    std::erase_if(subtree, [](const GameObject* o) { return o->destroying_; });
-    for (GameObject* o : subtree) o->destroying_ = true;
-    for (GameObject* o : subtree) {
-        for (Behaviour* b : o->getComponents<Behaviour>()) {
-            if (b->destroying_) continue;
-            b->destroying_ = true;
-            disable(*b);
-            cancelInvokes(*b);
-            if (b->awoken_) guard(*b, "onDestroy", [&] { b->onDestroy(); });
-        }
+    SubtreeList subtree(*this);
+    collectSubtree(object, *subtree);
+    std::erase_if(*subtree, [](const GameObject* o) { return o->destroying_; });
+    for (GameObject* o : *subtree) o->destroying_ = true;
+    for (GameObject* o : *subtree) {
+        forEachBehaviour(*o, [&](Behaviour& b) {
+            if (b.destroying_) return;
+            b.destroying_ = true;
+            disable(b);
+            cancelInvokes(b);
+            if (b.awoken_) guard(b, "onDestroy", [&] { b.onDestroy(); });
+        });
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : *subtree) {
         for (const auto& c : o->components()) {
             c->markDeadFromWorld();
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) updatePasses(*b);

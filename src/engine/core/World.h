@@ -53,6 +53,15 @@ public:
                 if (T* t = o->getComponent<T>()) return t;
         return nullptr;
     }
+    // The first, in the same order, that `accept` takes; looks without building a list.
+    template <class T, class Accept>
+    T* findObjectOfTypeWhere(Accept accept, bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (o->alive() && (includeInactive || o->activeInHierarchy()))
+                for (const auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive() && accept(*t)) return t;
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -127,6 +136,25 @@ private:
     void wake(Behaviour& b);
     void disable(Behaviour& b);
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+    // Calls visit(b) for each live behaviour of `o` that it had when the call began.
+    template <class Visit>
+    static void forEachBehaviour(GameObject& o, Visit visit);
+    // A list for one walk over a subtree, handed back when the walk ends. The hooks a walk
+    // calls may walk again, so each nesting level has its own; the lists are kept, so that
+    // activating or destroying a subtree allocates nothing once they have grown.
+    class SubtreeList {
+    public:
+        explicit SubtreeList(World& w);
+        ~SubtreeList() { --world_.subtreeListsInUse_; }
+        SubtreeList(const SubtreeList&) = delete;
+        SubtreeList& operator=(const SubtreeList&) = delete;
+        std::vector<GameObject*>& operator*() { return list_; }
+        std::vector<GameObject*>* operator->() { return &list_; }
+
+    private:
+        World& world_;
+        std::vector<GameObject*>& list_;
+    };
     bool resume(Behaviour* owner, Sequence::Handle h);
     void setScene(GameObject& object, int scene);
 
@@ -151,6 +179,8 @@ private:
         bool stopped;
     };
     std::vector<Step> steps_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> subtreeLists_;
+    std::size_t subtreeListsInUse_ = 0;
 };
 
 }  // namespace eng

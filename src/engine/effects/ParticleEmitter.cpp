@@ -14,15 +14,23 @@ float ParticleEmitter::random() {
     return float(seed_ % 20001u) / 10000.0f - 1.0f;
 }
 
+void ParticleEmitter::awake() { particles_.reserve(std::size_t(std::max(maxParticles, 0))); }
+
+// The oldest beyond maxParticles go before the new ones are added, so the list never grows past
+// what awake set aside; those of the new ones that would not be kept still draw their random
+// numbers, so the ones kept are the same.
 void ParticleEmitter::emit(Vec3 at, int count) {
-    for (int i = 0; i < count; ++i) {
+    const std::size_t cap = std::size_t(std::max(maxParticles, 0));
+    const std::size_t added = std::size_t(std::max(count, 0));
+    const std::size_t over = particles_.size() + added > cap ? particles_.size() + added - cap : 0;
+    const std::size_t oldGone = std::min(over, particles_.size());
+    particles_.erase(particles_.begin(), particles_.begin() + std::ptrdiff_t(oldGone));
+    for (std::size_t i = 0; i < added; ++i) {
         Particle p;
         p.position = at;
         p.velocity = velocity + Vec3{random(), random(), random()} * spread;
-        particles_.push_back(p);
+        if (i >= over - oldGone) particles_.push_back(p);
     }
-    const std::size_t cap = std::size_t(std::max(maxParticles, 0));
-    if (particles_.size() > cap) particles_.erase(particles_.begin(), particles_.end() - std::ptrdiff_t(cap));
 }
 
 void ParticleEmitter::burst(int count) { emit(transform().position(), count); }

@@ -37,6 +37,7 @@ public:
     // How far through its life a particle is, 0..1.
     float progress(const Particle& p) const { return particleLife > 0 ? p.age / particleLife : 1.0f; }
 
+    void awake() override;
     void update() override;
 
 private:

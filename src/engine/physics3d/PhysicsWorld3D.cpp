@@ -35,6 +35,9 @@ PhysicsWorld3D::Impl::Impl(Engine& e) : engine(e) {
     dynamics.setGravity(btVector3(0, kGravity, 0));
     // Only what moves gets its bounds refreshed; the world moves static objects itself.
     dynamics.setForceUpdateAllAabbs(false);
+    // Room for the pairs a level ends at once, so that leaving one does not grow the lists.
+    ended.reserve(32);
+    flushing.reserve(32);
 }
 
 PhysicsWorld3D::PhysicsWorld3D(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -226,6 +229,8 @@ void PhysicsWorld3D::fixedStep(float dt) {
     pullTransforms(w);
     report(w);
 }
+
+void PhysicsWorld3D::sceneStarted() { refresh(); }
 
 void PhysicsWorld3D::collect() { flushLeft(*impl_); }
 

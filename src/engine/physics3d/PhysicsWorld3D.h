@@ -35,6 +35,8 @@ public:
     void setGravity(Vec3 g);
 
     void fixedStep(float dt) override;
+    // The shapes and bodies of a scene just loaded are built then, not in its first step.
+    void sceneStarted() override;
     void collect() override;
 
     // Components register while they are enabled.

@@ -125,7 +125,7 @@ Scene SceneManager::build(const std::string& name, LoadMode mode) {
 
 Scene SceneManager::buildNow(const std::string& name, LoadMode mode) { return build(name, mode); }
 
-void SceneManager::processDue() {
+bool SceneManager::processDue() {
     const unsigned long frame = engine_.time().frameCount();
     for (Pending& p : pending_)
         if (p.operation && !p.operation->done) p.operation->progress = std::min(0.9f, p.operation->progress + 0.45f);
@@ -142,6 +142,7 @@ void SceneManager::processDue() {
             p.operation->done = true;
         }
     }
+    return !due.empty();
 }
 
 }  // namespace eng

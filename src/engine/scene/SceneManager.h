@@ -63,8 +63,8 @@ public:
     // Runs once, right after the first scene of the run has been built (before its starts).
     void afterFirstSceneLoad(std::function<void()> hook) { firstSceneHooks_.push_back(std::move(hook)); }
 
-    // Frame step 2: carries out the loads that are due.
-    void processDue();
+    // Frame step 2: carries out the loads that are due; true when it built a scene.
+    bool processDue();
     // Builds a scene now, outside the frame; for tools such as --dump-scene.
     Scene buildNow(const std::string& name, LoadMode mode = LoadMode::Single);
     // Why the last scene built stopped short (a file that cannot be read, a builder that threw);

@@ -15,9 +15,7 @@ bool drivable(const VehicleController* v) { return v && v->controlEnabled && v->
 VehicleController* TouchControls::target() {
     if (VehicleController* v = vehicle.get()) return v;
     if (drivable(driving_.get())) return driving_.get();
-    for (VehicleController* v : gameObject().world().findObjectsOfType<VehicleController>())
-        if (drivable(v)) return v;
-    return nullptr;
+    return gameObject().world().findObjectOfTypeWhere<VehicleController>([](VehicleController& v) { return drivable(&v); });
 }
 
 void TouchControls::update() {
