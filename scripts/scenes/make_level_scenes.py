@@ -211,6 +211,7 @@ def levels(m):
     return {"name": LEVELS, "components": [{
         "type": m.levels, "levelList": "levels/jeep%d/levels.json" % m.number,
         "vehicle": m.vehicle.name, "arrow": arrow_path(m.vehicle), "camera": CAMERA, "sun": "Sun",
+        "shadow": m.vehicle.name + "/Shadow",
         "failPanel": UI + "LevelFailPanel", "speedOffer": UI + "SpeedRewardPanel",
         "speedNote": UI + "SpeedRewardPanel/CountdownText", "completePanel": UI + "LevelCompletePanel",
         "controls": UI + "GamePlayControls", "objectiveDialogue": UI + "ObjectiveDialogue",

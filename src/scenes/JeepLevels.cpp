@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/effects/GroundShadow.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/resources/Resources.h"
@@ -33,7 +32,7 @@ std::string classNameOf() {
 
 // The played level's light and sky: the sun's colour, strength and height, and the haze the
 // far side of the level fades into.
-void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera, eng::GameObject& vehicle) {
+void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera, eng::GroundShadow* shadow) {
     sun.color = look.sun;
     sun.intensity = look.sunIntensity;
     sun.ambient = look.skyLight;
@@ -42,14 +41,13 @@ void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera, eng::G
     camera.fogStart = look.hazeStart;
     camera.fogEnd = look.hazeEnd;
     // The vehicle's shadow falls away from the sun, the lower the sun the further.
-    if (eng::Transform* shadow = vehicle.transform().find("Shadow"))
-        if (auto* ground = shadow->gameObject().getComponent<eng::GroundShadow>()) {
-            eng::Vec3 away = sun.transform().forward();
-            away.y = 0;
-            constexpr float kCasterHeight = 0.8f;
-            const float pitch = std::max(look.sunPitch, 10.0f) * eng::kDegToRad;
-            ground->offset = away.normalized() * (kCasterHeight / std::tan(pitch));
-        }
+    if (shadow) {
+        eng::Vec3 away = sun.transform().forward();
+        away.y = 0;
+        constexpr float kCasterHeight = 0.8f;
+        const float pitch = std::max(look.sunPitch, 10.0f) * eng::kDegToRad;
+        shadow->offset = away.normalized() * (kCasterHeight / std::tan(pitch));
+    }
 }
 
 }  // namespace
@@ -101,7 +99,7 @@ void JeepLevels<Mode>::build() {
 
         buildJeepGround(level, *layout, failPanel.get());
         if (const JeepLook* look = jeepLookNamed(layout->look); look && sun)
-            lightFor(*look, *sun, *camera, *vehicle);
+            lightFor(*look, *sun, *camera, shadow.get());
         tracks.push_back({&level, jeepTrackOf(*layout)});
         eng::GameObject& spawn =
             make("SpawnPoint", &level, layout->spawnPosition + eng::Vec3{0, LevelTunings::kVehicleAboveGround.value, 0},

@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/effects/GroundShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ public:
     eng::Ref<N904::KVRT_ArrowDirection> arrow;  // on the vehicle, toward the next stop
     eng::Ref<eng::Camera> camera;               // the chase camera
     eng::Ref<eng::Light> sun;
+    eng::Ref<eng::GroundShadow> shadow;  // the vehicle's, which falls away from the sun
     eng::Ref<eng::GameObject> failPanel;  // shown by a pond
     eng::Ref<eng::GameObject> speedOffer;
     eng::Ref<eng::Text> speedNote;

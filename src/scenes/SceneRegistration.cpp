@@ -20,6 +20,7 @@ void addJeepLevels(eng::TypeTag<T> type, const std::string& name) {
         .field(REFLECTED(T, arrow))
         .field(REFLECTED(T, camera))
         .field(REFLECTED(T, sun))
+        .field(REFLECTED(T, shadow))
         .field(REFLECTED(T, failPanel))
         .field(REFLECTED(T, speedOffer))
         .field(REFLECTED(T, speedNote))
