@@ -70,6 +70,7 @@ std::string combinationReason(const CommandLine& out, bool afterGiven) {
     if (out.jsHost && !out.scenario) return "--js-host needs --scenario";
     if (out.jsHost && out.javaHost) return "--java-host and --js-host cannot be used together";
     if (afterGiven && !out.screenshot) return "--after needs --screenshot";
+    if (out.frameTimes && !out.screenshot) return "--frame-times needs --screenshot";
     if (out.screenshot && (out.headless || out.scenario || out.dumpScene))
         return "--screenshot needs a window; it cannot be used with --headless, --scenario or --dump-scene";
     return "";
@@ -116,6 +117,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
     text("--prefs", out.prefsPath);
     text("--scene", out.scene);
     text("--screenshot", out.screenshot);
+    text("--frame-times", out.frameTimes);
     bool afterGiven = false;
     add("--after", [&out, &afterGiven](const std::string& raw) {
         afterGiven = true;
@@ -179,6 +181,8 @@ std::string usageText() {
            "  --scene NAME         open the game on scene NAME\n"
            "  --screenshot FILE    render, write FILE as PNG and exit (window only)\n"
            "  --after SECONDS      seconds of running before the screenshot (default 1)\n"
+           "  --frame-times FILE   with --screenshot: write how long each frame took, in\n"
+           "                       milliseconds, one line per frame\n"
            "\n"
            "A run that cannot do what it is asked (a bad option, an unknown scene, a scenario\n"
            "that cannot be read, a screenshot that cannot be written) exits 2 with one line\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> scene;       // --scene NAME: open the game on this scene
     std::optional<std::string> screenshot;  // --screenshot FILE: render, write a PNG, exit
     double after = 1.0;                     // --after SECONDS: running time before the screenshot
+    std::optional<std::string> frameTimes;  // --frame-times FILE: with --screenshot, each frame's length
     double frameDt = 1.0 / 60.0;            // --frame-dt SECONDS: headless frame length
 };
 

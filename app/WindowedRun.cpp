@@ -1,10 +1,12 @@
 #include "WindowedRun.h"
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Boot.h"
 #include "PageQuestions.h"
@@ -38,9 +40,13 @@ struct WindowedRunState {
     std::optional<eng::EventPump> events;
     const StopSignal stop;
     Clock::time_point last = Clock::now();
+    // With --frame-times: from the start of each frame to the start of the next, in ms. In a
+    // page that is the browser's whole frame, its drawing included, not only this step.
+    std::vector<double> frameMs;
     int code = 0;
 
     eng::LoopStep step();
+    void writeFrameTimes();
 };
 
 }  // namespace
@@ -91,6 +97,9 @@ eng::LoopStep WindowedRunState::step() {
     if (engine->app().quitRequested() || stop.requested()) return eng::LoopStep::Stop;
     if (!events->pump()) return eng::LoopStep::Stop;
     if (options.screenshot) {
+        const auto now = Clock::now();
+        if (options.frameTimes) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
         engine->frame(options.frameDt);
         // Counted in frame time rather than game time: a paused game (time scale 0, as
         // under a tutorial's first hint) would otherwise never be photographed.
@@ -100,6 +109,7 @@ eng::LoopStep WindowedRunState::step() {
                 std::cerr << "trailblade: the screenshot could not be written: " << error << "\n";
                 code = 2;
             }
+            if (options.frameTimes) writeFrameTimes();
             return eng::LoopStep::Stop;
         }
         window->present();
@@ -114,4 +124,14 @@ eng::LoopStep WindowedRunState::step() {
     window->present();
     // A minimised window's swap may not wait for the display: a waiting game idles instead.
     return engine->suspended() ? eng::LoopStep::Idle : eng::LoopStep::Next;
+}
+
+void WindowedRunState::writeFrameTimes() {
+    std::ofstream out(*options.frameTimes);
+    for (const double ms : frameMs) out << ms << "\n";
+    out.close();
+    if (!out) {
+        std::cerr << "trailblade: the frame times could not be written to " << *options.frameTimes << "\n";
+        code = 2;
+    }
 }

@@ -27,9 +27,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->scene, "Menu");
     EXPECT_DOUBLE_EQ(c->frameDt, 0.05);
 
-    const auto w = parse({"--screenshot", "shot.png", "--after", "2.5"}, error);
+    const auto w = parse({"--screenshot", "shot.png", "--after", "2.5", "--frame-times", "frames.txt"}, error);
     ASSERT_TRUE(w) << error;
     EXPECT_EQ(w->screenshot, "shot.png");
+    EXPECT_EQ(w->frameTimes, "frames.txt");
     EXPECT_DOUBLE_EQ(w->after, 2.5);
     EXPECT_DOUBLE_EQ(w->frameDt, 1.0 / 60.0);
 }
@@ -59,6 +60,7 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
         {{"--headless", "--js-host"}, "--js-host needs --scenario"},
         {{"--scenario", "a.scn", "--js-host", "--java-host"}, "--java-host and --js-host cannot be used together"},
         {{"--after", "2"}, "--after needs --screenshot"},
+        {{"--frame-times", "f.txt"}, "--frame-times needs --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;
