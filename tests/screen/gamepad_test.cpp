@@ -6,37 +6,21 @@
 
 #include <SDL.h>
 
-#include "../sword/SwordGameFixture.h"
-#include "engine/window/EventPump.h"
-#include "screen/ScreenDevices.h"
-#include "sword/ControlUI.h"
+#include "screen/SwordInWindow.h"
 
 namespace {
 
-class GamepadTest : public SwordGame {
+class GamepadTest : public SwordInWindow {
 protected:
     void SetUp() override {
-        if (!screen_.openWindow(*engine)) GTEST_SKIP() << "no window can be opened here: " << engine->log().lines().back().text;
         // A test's window need not have the focus, without which SDL holds back a pad's events.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        pump_ = std::make_unique<eng::EventPump>(*screen_.window, engine->input(), engine->app(), engine->log());
-        open();
-        ui().Button_Clicked("Start");
-        runFor(1.0);
+        SwordInWindow::SetUp();
     }
     void TearDown() override {
         if (pad_) SDL_JoystickClose(pad_);
         if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
-        pump_.reset();
-        engine.reset();
-        screen_.window.reset();
-    }
-    // Takes the window's events and runs the frame that reads them.
-    void step(int n = 2) {
-        for (int i = 0; i < n; ++i) {
-            pump_->pump();
-            engine->frame(kFrame);
-        }
+        SwordInWindow::TearDown();
     }
     void plugIn() {
         index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
@@ -46,10 +30,6 @@ protected:
         ASSERT_NE(pad_, nullptr) << SDL_GetError();
         step();
     }
-    R57::ControlUI& controls() { return *controller().control; }
-
-    ScreenDevices screen_;
-    std::unique_ptr<eng::EventPump> pump_;
     int index_ = -1;
     SDL_Joystick* pad_ = nullptr;
 };
