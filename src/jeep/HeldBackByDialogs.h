@@ -1,7 +1,8 @@
 #pragma once
-// Keeps the buttons on its object's HUD from opening a second dialog over one that asks for the
-// player's attention first (the tutorial, a finished or failed level): while any of `dialogs`
-// is shown, every button in `buttons` takes no press.
+// Keeps a HUD's buttons from opening a second dialog over one that asks for the player's
+// attention first (the tutorial, a finished or failed level): while any of `dialogs` is shown,
+// every button in `buttons` takes no press. It looks once a frame, so it is made after whatever
+// opens those dialogs.
 
 #include <vector>
 

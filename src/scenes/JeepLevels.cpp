@@ -30,6 +30,15 @@ std::string classNameOf() {
     return type ? type->name : "?";
 }
 
+// The first of the scene's root objects that has a T: the scene file declares the managers as
+// roots, and looking only there spares a walk over every object of the levels.
+template <class T>
+T* rootComponent(const eng::GameObject& self) {
+    for (eng::GameObject* o : self.world().roots(self.scene()))
+        if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
 // The played level's light and sky: the sun's colour, strength and height, and the haze the
 // far side of the level fades into.
 void lightFor(const JeepLook& look, eng::Light& sun, eng::Camera& camera, eng::GroundShadow* shadow) {
@@ -119,9 +128,8 @@ void JeepLevels<Mode>::build() {
 
 template <class Mode>
 void JeepLevels<Mode>::awake() {
-    eng::World& world = gameObject().world();
     const std::string where = classNameOf<JeepLevels>() + " on \"" + gameObject().path() + "\": ";
-    auto* level = world.findObjectOfType<typename Content::Controller>(true);
+    auto* level = rootComponent<typename Content::Controller>(gameObject());
     if (!level) {
         eng::log().error(where + "the scene has no " + classNameOf<typename Content::Controller>() + " to play its levels");
     } else {
@@ -139,7 +147,7 @@ void JeepLevels<Mode>::awake() {
             notice->timeRanOut = [clock] { return clock && clock->currentLevelTime < 0; };
         }
     }
-    auto* respawn = world.findObjectOfType<typename Content::Checkpoints>(true);
+    auto* respawn = rootComponent<typename Content::Checkpoints>(gameObject());
     if (!respawn) {
         eng::log().error(where + "the scene has no " + classNameOf<typename Content::Checkpoints>() +
                          " for its respawn points");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/EngineRegistration.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -63,6 +64,46 @@ TEST_F(SceneObjectsTest, ABadLinkIsOneErrorAndTheOthersStillApply) {
     EXPECT_EQ(errors(), 3);  // no object, no Text on it, no such field
     EXPECT_TRUE(engine->log().contains("screen: no object \"Nobody\" to link"));
     EXPECT_EQ(meter.maxValue, 7);
+}
+
+// Builds a child of its own where it stands in the data, as a level's content does.
+class Grower : public eng::Behaviour {
+public:
+    std::string childName;
+    eng::Ref<eng::GameObject> before;
+    eng::Ref<eng::GameObject> after;
+    bool sawBefore = false;
+    bool laterObjectMade = false;
+
+    void build() {
+        sawBefore = before.get() != nullptr;
+        laterObjectMade = gameObject().world().findByPath("Last", true) != nullptr;
+        gameObject().world().create(childName, &gameObject());
+    }
+};
+
+TEST_F(SceneObjectsTest, AClassThatBuildsInPlaceBuildsBeforeTheObjectsAfterIt) {
+    if (!eng::types().find("Grower"))
+        eng::types()
+            .add<Grower>("Grower")
+            .field(REFLECTED(Grower, childName))
+            .field(REFLECTED(Grower, before))
+            .field(REFLECTED(Grower, after))
+            .buildsInPlace(&Grower::build);
+    const eng::Value data = eng::Value::parse(R"([
+        {"name": "First"},
+        {"name": "Grower", "components": [{"type": "Grower", "childName": "Grown", "before": "First", "after": "Last"}]},
+        {"name": "Last"}])");
+    eng::SceneObjects scene(*engine, "scene");
+    scene.make(data);
+    scene.setFields();
+    const auto* grower = scene.find("Grower")->getComponent<Grower>();
+    EXPECT_TRUE(grower->sawBefore);
+    EXPECT_FALSE(grower->laterObjectMade);
+    EXPECT_NE(engine->world().findByPath("Grower/Grown"), nullptr);
+    // Its fields were set when it was made: a reference to an object made after it is refused.
+    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(grower->after.get(), nullptr);
 }
 
 }  // namespace
