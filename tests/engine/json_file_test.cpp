@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -164,6 +166,76 @@ TEST_F(JsonFileTest, TheLimitIsTheDepthOfTheWholeDocument) {
     EXPECT_EQ(rest[1], 2);
     ASSERT_EQ(engine->log().lines().size(), 1u);
     EXPECT_NE(engine->log().lines().front().text.find("limit.json"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The same value to the last detail: kinds of number included, which == does not tell apart.
+bool same(const eng::Value& a, const eng::Value& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !same(*i, *j)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!same(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_number_float()) return std::signbit(a.get<double>()) == std::signbit(b.get<double>()) && a == b;
+    return a == b;
+}
+
+// The game reads files faster than nlohmann's parser alone; what it reads must be what that
+// parser reads, and what it refuses, refused with that parser's words.
+TEST(JsonReading, GivesWhatNlohmannGivesForEveryFileAndEveryKindOfValue) {
+    const std::string cases[] = {
+        "0", "-0", "-0.0", "7", "-7", "1.5", "-1.25e-3", "1E+2", "0.1", "123456789012345678",
+        "18446744073709551615", "18446744073709551616", "-9223372036854775808", "-9223372036854775809",
+        "1e400", "1e-400", "4.9e-324", "\"\"", "\"plain\"", "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"\\u00e9\\u4e2d\"",
+        "\"\\ud83d\\ude00\"", "\"\xe4\xb8\xad\xe6\x96\x87\"", "\"\xf0\x9f\x98\x80\"", "true", "false", "null",
+        " \r\n\t[ 1 , {\"a\" : [ ] , \"b\":{}} ]\n", "{\"k\": 1, \"k\": [2]}", "{\"b\": 1, \"a\": 2}",
+        "\xef\xbb\xbf{\"bom\": 1}",
+        // Faults: refused, in nlohmann's words.
+        "", "[1,]", "{\"a\" 1}", "01", "1.", ".5", "-", "+1", "1e", "[1 2]", "tru", "nul", "\"open",
+        "\"\\x\"", "\"\\u12\"", "\"\\udc00\"", "\"\\ud800\"", "\"\\ud800\\u0041\"", "\"tab\there\"",
+        "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe4\xb8\"", "{} {}", "[1]]", "NaN",
+    };
+    for (const std::string& text : cases) {
+        std::string theirs, ours;
+        eng::Value expected, got;
+        try {
+            expected = eng::Value::parse(text);
+        } catch (const eng::Value::exception& e) {
+            theirs = e.what();
+        }
+        try {
+            got = eng::parseJson(text, "case.json");
+        } catch (const eng::JsonError& e) {
+            ours = e.what();
+        }
+        if (theirs.empty()) {
+            EXPECT_TRUE(ours.empty()) << text << ": " << ours;
+            EXPECT_TRUE(same(got, expected)) << text << ": " << got.dump() << " not " << expected.dump();
+        } else {
+            EXPECT_NE(ours.find(theirs.substr(0, 60)), std::string::npos) << text << ": " << ours << " / " << theirs;
+        }
+    }
+
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(eng::defaultAssetDir())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(same(eng::parseJson(text, entry.path().string()), eng::Value::parse(text))) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 20u);
 }
 
 }  // namespace

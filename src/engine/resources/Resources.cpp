@@ -29,8 +29,28 @@ std::optional<fs::path> Resources::resolve(const std::string& path, const char* 
         log_.error("Resource path refused (outside assets/): " + shortened(path));
         return std::nullopt;
     }
-    auto inside = [&](const fs::path& candidate) -> std::optional<fs::path> {
+    auto inside = [&](const std::string& relative) -> std::optional<fs::path> {
         std::error_code ec;
+        // root_ is canonical, so only the parts below it can be links. Without one among them
+        // (the usual case) the file is where the path says, found part by part with one look
+        // each; with one, the whole path is resolved to see where it leads.
+        fs::path candidate = root_;
+        bool linked = false;
+        fs::file_status status;
+        for (const auto& part : fs::path(relative)) {
+            candidate /= part;
+            status = fs::symlink_status(candidate, ec);
+            if (ec || !fs::exists(status)) return std::nullopt;
+            if (fs::is_symlink(status)) {
+                linked = true;
+                break;
+            }
+        }
+        if (!linked) {
+            if (!fs::is_regular_file(status)) return std::nullopt;
+            return candidate.lexically_normal();
+        }
+        candidate = root_ / relative;
         if (!fs::is_regular_file(candidate, ec)) return std::nullopt;
         const fs::path real = fs::weakly_canonical(candidate, ec);
         if (ec) return std::nullopt;
@@ -39,10 +59,10 @@ std::optional<fs::path> Resources::resolve(const std::string& path, const char* 
         if (rel.empty() || *rel.begin() == "..") return std::nullopt;
         return real;
     };
-    if (auto found = inside(root_ / path)) return found;
+    if (auto found = inside(path)) return found;
     if (extensions)
         for (const char* const* e = extensions; *e; ++e)
-            if (auto found = inside(root_ / (path + *e))) return found;
+            if (auto found = inside(path + *e)) return found;
     return std::nullopt;
 }
 
