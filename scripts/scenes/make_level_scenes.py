@@ -13,8 +13,8 @@ import json
 import os
 
 from registry import Registry
-from services import bridge, rewarded_ads, sound_manager, sun
-from vehicles import OF_MODE, arrow_path, vehicle_objects
+from services import SUN, bridge, rewarded_ads, sound_manager, sun
+from vehicles import CAMERA, OF_MODE, arrow_path, vehicle_objects
 from widgets import *  # noqa: F401,F403 (the kit is the vocabulary of this file)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
@@ -29,7 +29,6 @@ CHECKPOINTS = "CheckpointManager"
 PANELS = "GUIManager"
 BOOST = "SpeedBoost"
 LEVELS = "Levels"
-CAMERA = "VehicleCamera"
 ARROW_TARGET = "ArrowTarget"
 UI = "Canvas/"
 # Levels in each mode.
@@ -210,7 +209,7 @@ def levels(m):
     after the screens and the vehicle it uses, before the managers that play the levels."""
     return {"name": LEVELS, "components": [{
         "type": m.levels, "levelList": "levels/jeep%d/levels.json" % m.number,
-        "vehicle": m.vehicle.name, "arrow": arrow_path(m.vehicle), "camera": CAMERA, "sun": "Sun",
+        "vehicle": m.vehicle.name, "arrow": arrow_path(m.vehicle), "camera": CAMERA, "sun": SUN,
         "shadow": m.vehicle.name + "/Shadow",
         "failPanel": UI + "LevelFailPanel", "speedOffer": UI + "SpeedRewardPanel",
         "speedNote": UI + "SpeedRewardPanel/CountdownText", "completePanel": UI + "LevelCompletePanel",

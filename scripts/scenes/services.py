@@ -1,5 +1,7 @@
 """Objects every jeep scene starts with: the bridge to the host, the sound player and the sun."""
 
+SUN = "Sun"
+
 SOUND_SLOTS = ["button", "MainMenu", "GamePlayJeep1", "GamePlayJeep2", "PanelsClip",
                "LevelComplete", "LevelFail", "JeepSelection", "CoinCollect"]
 
@@ -30,5 +32,5 @@ def rewarded_ads():
 def sun():
     """A warm afternoon sun, with enough sky light that the shaded sides keep their colour; a
     level's look changes it."""
-    return {"name": "Sun", "position": [0, 50, 0], "rotation": [50, -30, 0],
+    return {"name": SUN, "position": [0, 50, 0], "rotation": [50, -30, 0],
             "components": [{"type": "Light", "color": [1.0, 0.95, 0.86, 1], "intensity": 1.05, "ambient": 0.42}]}
