@@ -13,6 +13,9 @@ struct Tuning {
     const char* unit;
     const char* about;
 };
+// Spelt out for compilers without deduction for aggregates (the WebAssembly build's clang 14).
+template <class T>
+Tuning(T, const char*, const char*) -> Tuning<T>;
 
 namespace LevelTunings {
 
