@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, running and testing the game need.
 set -eu
+. "$(dirname "$0")/retry.sh"
 
 PACKAGES="cmake ninja-build g++ pkg-config git
   libbullet-dev libbox2d-dev
@@ -23,5 +24,6 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends $missing
+retry "apt-get update (Debian's package lists)" apt-get update -q
+# shellcheck disable=SC2086
+retry "apt-get install of$missing" apt-get install -y -q --no-install-recommends $missing

@@ -12,35 +12,41 @@ work="$cache/work"
 mkdir -p "$prefix/include" "$prefix/lib" "$sources" "$work"
 
 say() { echo "web.sh: $*"; }
+. "$(dirname "$0")/../retry.sh"
 
 # The version of a Debian source package as apt would fetch it.
-source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
+source_version() {
+    local version
+    version="$(apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -1)"
+    [ -n "$version" ] || { say "apt knows no source package $1 (no deb-src entry? scripts/web.sh as root adds one)" >&2; return 1; }
+    echo "$version"
+}
 
-# Fetches the Debian source package $1, unpacks it with Debian's patches applied, and prints
-# its folder.
+# Fetches the Debian source package $1 at version $2, unpacks it with Debian's patches applied,
+# and prints its folder.
 fetch() {
-    local package="$1" version folder
-    version="$(source_version "$package")"
+    local package="$1" version="$2" folder tmp
     folder="$sources/$package-$version"
-    if [ ! -d "$folder" ]; then
-        local tmp="$sources/.fetch-$package"
-        rm -rf "$tmp" && mkdir -p "$tmp"
-        (cd "$tmp" && apt-get source -qq --download-only "$package=$version" >/dev/null 2>&1 &&
-            dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
-        mv "$tmp/unpacked" "$folder"
-        rm -rf "$tmp"
-    fi
+    [ -d "$folder" ] && { echo "$folder"; return 0; }
+    tmp="$sources/.fetch-$package"
+    rm -rf "$tmp" && mkdir -p "$tmp"
+    (cd "$tmp" && retry "downloading Debian's source package $package $version" \
+        apt-get source -qq --download-only "$package=$version" >&2) || return 1
+    dpkg-source --no-check -x "$tmp"/*.dsc "$tmp/unpacked" >/dev/null ||
+        { say "unpacking the source package $package $version failed" >&2; return 1; }
+    mv "$tmp/unpacked" "$folder"
+    rm -rf "$tmp"
     echo "$folder"
 }
 
 # Runs "build_$name SOURCE BUILD" once per source version, timed.
 library() {
     local name="$1" package="$2" src version stamp started
-    version="$(source_version "$package")"
+    version="$(source_version "$package")" || exit 1
     stamp="$prefix/.built-$name-$version"
     [ -f "$stamp" ] && return 0
     started=$(date +%s)
-    src="$(fetch "$package")"
+    src="$(fetch "$package" "$version")" || { say "no source for $name: fetching $package failed"; exit 1; }
     rm -rf "$work/$name" && mkdir -p "$work/$name"
     "build_$name" "$src" "$work/$name" >"$work/$name.log" 2>&1 || {
         tail -40 "$work/$name.log"
