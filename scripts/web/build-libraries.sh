@@ -22,6 +22,12 @@ source_version() {
     echo "$version"
 }
 
+# apt-get's words go to the log LOG, and are shown only when the download failed.
+download_source() {
+    apt-get source -qq --download-only "$1" >"$2" 2>&1 ||
+        { grep -v "^W: Download is performed unsandboxed" "$2" >&2; return 1; }
+}
+
 # Fetches the Debian source package $1 at version $2, unpacks it with Debian's patches applied,
 # and prints its folder.
 fetch() {
@@ -31,7 +37,7 @@ fetch() {
     tmp="$sources/.fetch-$package"
     rm -rf "$tmp" && mkdir -p "$tmp"
     (cd "$tmp" && retry "downloading Debian's source package $package $version" \
-        apt-get source -qq --download-only "$package=$version" >&2) || return 1
+        download_source "$package=$version" "$tmp/apt.log") || return 1
     dpkg-source --no-check -x "$tmp"/*.dsc "$tmp/unpacked" >/dev/null ||
         { say "unpacking the source package $package $version failed" >&2; return 1; }
     mv "$tmp/unpacked" "$folder"
@@ -131,5 +137,7 @@ for pid in "${pids[@]}"; do wait "$pid" || exit 1; done
 headers="$prefix/include"
 for h in nlohmann glm tweeny CLI tiny_obj_loader.h; do
     [ -e "/usr/include/$h" ] || { say "missing /usr/include/$h (run scripts/setup.sh)"; exit 1; }
+    # Copied again only when changed: a new copy's times would rebuild the whole game.
+    diff -rq "/usr/include/$h" "$headers/$h" >/dev/null 2>&1 && continue
     rm -rf "${headers:?}/$h" && cp -r "/usr/include/$h" "$headers/"
 done
