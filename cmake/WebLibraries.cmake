@@ -39,8 +39,9 @@ trailblade_web_library(PkgConfig::UNIBREAK)
 trailblade_web_library(PkgConfig::GLES OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 # The model loader's implementation, from its single header.
-file(WRITE "${CMAKE_BINARY_DIR}/tinyobjloader/tiny_obj_loader.cc"
-     "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n")
+# Written only when its text changes, so that configuring again does not relink the game.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/tinyobjloader/tiny_obj_loader.cc"
+     CONTENT "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n")
 add_library(trailblade_tinyobjloader STATIC "${CMAKE_BINARY_DIR}/tinyobjloader/tiny_obj_loader.cc")
 target_include_directories(trailblade_tinyobjloader SYSTEM PUBLIC ${web_include})
 add_library(tinyobjloader::tinyobjloader ALIAS trailblade_tinyobjloader)
