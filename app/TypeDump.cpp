@@ -35,6 +35,7 @@ eng::Value typeRegistryDocument() {
         const std::string& q = type->qualified;
         const std::string ns = q.size() > type->name.size() ? q.substr(0, q.size() - type->name.size() - 2) : "";
         classes[type->name] = {{"namespace", ns}, {"fields", fields}, {"operations", operations}};
+        if (type->buildInPlace) classes[type->name]["buildsInPlace"] = true;
     }
     classes["GameObject"] = {{"namespace", ""},
                              {"fields", eng::Value::object()},

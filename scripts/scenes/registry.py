@@ -2,7 +2,9 @@
 document against it. The scene generators check what they write before writing it, and refuse
 (stop with one line saying where and why) a component of an unknown class, a field the class
 does not have, a "Class.operation" that is not registered, an argument of another kind than
-the operation takes, and a scene name that is not in the game's scene table.
+the operation takes, a scene name that is not in the game's scene table, and a reference from a
+component that builds in place (a level's content) to an object the file declares after it,
+which such a component cannot see.
 
 The registry is read from the file named by TRAILBLADE_TYPES (scripts/regenerate.sh makes it).
 """
@@ -76,17 +78,37 @@ class Registry:
             elif field["kind"] in _PLAIN and not _PLAIN[field["kind"]](value):
                 raise SystemExit('%s: %s.%s must be %s, got %s' % (where, cls, key, field["kind"], json.dumps(value)))
 
-    def check_object(self, o, where):
-        path = where + "/" + o.get("name", "?")
+    def check_built_in_place(self, component, made, where):
+        """The references of a component that builds where it stands resolve when it is made:
+        they must name objects made before it (by path, or by a name made once)."""
+        cls = component["type"]
+        fields = self.classes[cls]["fields"]
+        for key, value in component.items():
+            field = fields.get(key, {})
+            if field.get("kind") in ("object", "component") or field.get("element") in ("object", "component"):
+                for ref in value if isinstance(value, list) else [value]:
+                    if isinstance(ref, str) and ref not in made["paths"] and made["names"].count(ref) != 1:
+                        raise SystemExit('%s: %s.%s names "%s", which is not made before it (a class that builds in '
+                                         'place sees only the objects before it)' % (where, cls, key, ref))
+
+    def check_object(self, o, where, made, parent=""):
+        name = o.get("name", "?")
+        path = where + "/" + name
+        scene_path = parent + "/" + name if parent else name
+        made["paths"].add(scene_path)
+        made["names"].append(name)
         for c in o.get("components", []):
             self.check_component(c, path)
+            if self.classes[c["type"]].get("buildsInPlace"):
+                self.check_built_in_place(c, made, path)
         for child in o.get("children", []):
-            self.check_object(child, path)
+            self.check_object(child, path, made, scene_path)
 
     def check_document(self, doc, where):
         """A scene or screen file: its objects, and its links to objects built in code."""
+        made = {"paths": set(), "names": []}
         for o in doc.get("objects", []):
-            self.check_object(o, where)
+            self.check_object(o, where, made)
         for link in doc.get("links", []):
             for c in link.get("components", []):
                 self.check_component(c, "%s links %s" % (where, link.get("object", "?")))

@@ -51,6 +51,9 @@ class GeneratorsRefuse(unittest.TestCase):
             ({"objects": [{"name": "Loader", "components": [{"type": "SceneLoader", "delay": 1}]}]},
              'scenes/Probe.json/Loader: class SceneLoader has no field "delay"'),
             ({"objects": [{"name": "Loader", "components": [{"type": "SceneLoder"}]}]}, 'unknown class "SceneLoder"'),
+            ({"objects": [{"name": "Levels", "components": [{"type": "TrialCourse", "run": "TrialRun"}]},
+                          {"name": "TrialRun", "components": [{"type": "TrialRun"}]}]},
+             'scenes/Probe.json/Levels: TrialCourse.run names "TrialRun", which is not made before it'),
             ({"objects": [], "links": [{"object": "GUIManager", "components": [{"type": "KVRT_GUIManager", "tipPanel": "x"}]}]},
              'links GUIManager: class KVRT_GUIManager has no field "tipPanel"'),
         ]
