@@ -9,8 +9,9 @@ canvas whose centre is that point, so that the hilt sits on the hinge and the bl
 the collider whatever the form. 128 pixels make a unit, as in all the sword art, whose colours
 and SVG wrapper (make-sword-art.py) it shares.
 """
-import importlib.util
 import os
+import runpy
+import types
 
 HERE = os.path.dirname(__file__)
 ART = os.path.join(HERE, "..", "assets", "sprites", "sword")
@@ -18,14 +19,8 @@ PPU = 128
 HILT = 44  # pixels of guard, grip and pommel below the blade's base
 
 
-def sword_art():
-    spec = importlib.util.spec_from_file_location("sword_art", os.path.join(HERE, "make-sword-art.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-A = sword_art()
+# The sword art's colours and SVG wrapper (its drawings are not written when it is only read).
+A = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "make-sword-art.py")))
 
 
 def sword_form(n):
