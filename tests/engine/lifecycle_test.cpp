@@ -176,6 +176,38 @@ TEST_F(Lifecycle, SwitchesDuringAPassTakeEffectForTheBehavioursNotYetCalled) {
     EXPECT_EQ(journal.take(), (Lines{"Old.update", "Switcher.update", "Old.onDisable", "Young.onDisable"}));
 }
 
+TEST_F(Lifecycle, LeavingAndComingBackInOnePassKeepsEachBehavioursTurn) {
+    // The pass keeps a leaver's place until it ends: one that comes back before its turn is
+    // called once, one already called is not called again, and so many leaving at once (a
+    // level of them destroyed) leave the others their turns.
+    Probe& old = probe("Old");
+    Probe& switcher = probe("Switcher");
+    Probe& young = probe("Young");
+    std::vector<Probe*> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(&probe("Crowd" + std::to_string(i)));
+    Probe& last = probe("Last");
+    frames(1);
+    journal.take();
+
+    switcher.on("update", once([&](Probe&) {
+        old.setEnabled(false);
+        old.setEnabled(true);
+        young.setEnabled(false);
+        young.setEnabled(true);
+        for (Probe* p : crowd) eng::destroy(p->gameObject());
+    }));
+    frames(1, 0);
+    Lines expected{"Old.update", "Switcher.update", "Old.onDisable", "Old.onEnable", "Young.onDisable", "Young.onEnable"};
+    for (int i = 0; i < 40; ++i)
+        for (const char* hook : {".onDisable", ".onDestroy"}) expected.push_back("Crowd" + std::to_string(i) + hook);
+    expected.insert(expected.end(), {"Young.update", "Last.update"});
+    for (int i = 0; i < 40; ++i) expected.push_back("Crowd" + std::to_string(i) + ".freed");
+    EXPECT_EQ(journal.take(), expected);
+    frames(1, 0);
+    EXPECT_EQ(journal.take(), (Lines{"Old.update", "Switcher.update", "Young.update", "Last.update"}));
+    (void)last;
+}
+
 TEST_F(Lifecycle, ReparentingUnderAnInactiveParentPausesTheFrameHooksWithoutDisabling) {
     eng::GameObject& shelf = eng::createObject("Shelf");
     shelf.setActive(false);

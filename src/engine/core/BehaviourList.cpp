@@ -6,40 +6,57 @@
 
 namespace eng {
 
-namespace {
-bool createdBefore(const Behaviour* a, const Behaviour* b) { return a->creationOrder() < b->creationOrder(); }
-}  // namespace
-
-std::size_t BehaviourList::lowerBound(const Behaviour& b) const {
-    return static_cast<std::size_t>(std::lower_bound(items_.begin(), items_.end(), &b, createdBefore) - items_.begin());
+std::size_t BehaviourList::lowerBound(unsigned long order) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(members_.begin(), members_.end(), order,
+                         [](const Member& m, unsigned long o) { return m.order < o; }) -
+        members_.begin());
 }
 
-std::size_t BehaviourList::firstAfter(const Behaviour& b) const {
-    return static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), &b, createdBefore) - items_.begin());
+std::size_t BehaviourList::firstAfter(unsigned long order) const {
+    return static_cast<std::size_t>(
+        std::upper_bound(members_.begin(), members_.end(), order,
+                         [](unsigned long o, const Member& m) { return o < m.order; }) -
+        members_.begin());
 }
 
 bool BehaviourList::contains(const Behaviour& b) const {
-    const std::size_t i = lowerBound(b);
-    return i < items_.size() && items_[i] == &b;
+    const std::size_t i = lowerBound(b.creationOrder());
+    return i < members_.size() && members_[i].behaviour == &b;
 }
 
 void BehaviourList::insert(Behaviour& b) {
+    const unsigned long order = b.creationOrder();
     // Behaviours mostly join in creation order, so the end is checked first.
-    if (items_.empty() || createdBefore(items_.back(), &b)) {
-        items_.push_back(&b);
-    } else {
-        const std::size_t i = lowerBound(b);
-        if (i < items_.size() && items_[i] == &b) return;
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), &b);
+    if (members_.empty() || members_.back().order < order) {
+        members_.push_back({order, &b});
+        return;
     }
-    ++changes_;
+    const std::size_t i = lowerBound(order);
+    if (i < members_.size() && members_[i].order == order) {
+        // Its own place, kept since it left (creation orders are never reused).
+        if (!members_[i].behaviour) {
+            members_[i].behaviour = &b;
+            --gaps_;
+        }
+        return;
+    }
+    members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(i), {order, &b});
+    ++moves_;
 }
 
 void BehaviourList::erase(Behaviour& b) {
-    const std::size_t i = lowerBound(b);
-    if (i == items_.size() || items_[i] != &b) return;
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-    ++changes_;
+    const std::size_t i = lowerBound(b.creationOrder());
+    if (i == members_.size() || members_[i].behaviour != &b) return;
+    members_[i].behaviour = nullptr;
+    ++gaps_;
+    if (passes_ == 0 && gaps_ > members_.size() / 2) closeGaps();
+}
+
+void BehaviourList::closeGaps() {
+    std::erase_if(members_, [](const Member& m) { return !m.behaviour; });
+    gaps_ = 0;
+    ++moves_;
 }
 
 }  // namespace eng

@@ -3,6 +3,10 @@
 // in it (due to start, or live with an update or fixedUpdate hook). Hooks called by the pass
 // may add or remove members, the one being called included: the pass then goes on with the
 // first member created after the one it last called, as a scan over every behaviour would.
+//
+// A member that leaves keeps its place, empty, until no pass is under way: a scene of a
+// thousand behaviours that all start in one frame, or are destroyed together, costs a
+// thousand steps, not a thousand moves of the whole list.
 
 #include <cstddef>
 #include <vector>
@@ -17,26 +21,41 @@ public:
     void insert(Behaviour& b);
     void erase(Behaviour& b);
     bool contains(const Behaviour& b) const;
-    std::size_t size() const { return items_.size(); }
+    std::size_t size() const { return members_.size() - gaps_; }
 
     // Calls visit(b) for each member in creation order, members added meanwhile included.
     template <class Visit>
     void forEach(Visit visit) {
+        ++passes_;
         std::size_t i = 0;
-        while (i < items_.size()) {
-            Behaviour* b = items_[i];
-            const unsigned long changes = changes_;
-            visit(*b);
-            i = changes == changes_ ? i + 1 : firstAfter(*b);
+        while (i < members_.size()) {
+            const Member m = members_[i];
+            if (!m.behaviour) {
+                ++i;
+                continue;
+            }
+            const unsigned long moves = moves_;
+            visit(*m.behaviour);
+            // Only an insertion moves members; then the place is found again.
+            i = moves == moves_ ? i + 1 : firstAfter(m.order);
         }
+        if (--passes_ == 0 && gaps_ > 0) closeGaps();
     }
 
 private:
-    std::size_t firstAfter(const Behaviour& b) const;
-    std::size_t lowerBound(const Behaviour& b) const;
+    struct Member {
+        unsigned long order;     // the behaviour's creation order
+        Behaviour* behaviour;    // null: it left, and its place waits to be closed
+    };
 
-    std::vector<Behaviour*> items_;
-    unsigned long changes_ = 0;
+    std::size_t lowerBound(unsigned long order) const;
+    std::size_t firstAfter(unsigned long order) const;
+    void closeGaps();
+
+    std::vector<Member> members_;
+    std::size_t gaps_ = 0;
+    int passes_ = 0;
+    unsigned long moves_ = 0;
 };
 
 }  // namespace eng

@@ -16,11 +16,11 @@ struct PhysicsWorld3D::Impl {
 
     // Bullet sets aside room for 4,096 contact manifolds and pair algorithms up front (about
     // 4 MB, touched page by page when the world is made); a game world has a few dozen pairs
-    // at once, and past the pools Bullet takes from the heap, so a quarter of that is plenty.
+    // at once, and past the pools Bullet takes from the heap, so 256 of each is plenty.
     static btDefaultCollisionConstructionInfo pools() {
         btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
         return info;
     }
 

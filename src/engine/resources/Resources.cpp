@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -70,10 +71,14 @@ std::optional<std::string> Resources::loadText(const std::string& path) const {
     static const char* const kText[] = {".txt", ".json", ".cfg", nullptr};
     auto file = resolve(path, kText);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // Read whole in one go: scene and level files are read while the player waits.
+    std::string text;
+    if (std::FILE* in = std::fopen(file->c_str(), "rb")) {
+        char chunk[1 << 14];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+        std::fclose(in);
+    }
+    return text;
 }
 
 // Length of a RIFF/WAVE file from its header; 0 when it is not one.
