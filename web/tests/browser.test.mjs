@@ -91,9 +91,9 @@ async function touch(page, path, holdMs = 80) {
   await page.touchscreen.touchEnd();
 }
 
-// The same scene differs by at most about 2 % (the front page by the buttons that differ
-// between a page with a host and the desktop edition); another scene, or a blank screen, by
-// 20 % and more.
+// The same scene differs by at most about 2 % (by what differs between a page with a host and
+// the desktop edition: some of the front page's buttons, the keys shown over the jeep's pads);
+// another scene, or a blank screen, by 20 % and more.
 const shotTolerance = 0.05;
 
 // Mean difference of two PNG shots per colour channel, 0 to 1, on 16x16 blocks, so that a
@@ -217,20 +217,22 @@ test('the page loads within its download and first-frame budgets', async () => {
 });
 
 // Each scene is run natively and in the page for the same frames (see nativeRun) and the shots
-// are compared; with TRAILBLADE_TEST_SHOTS set they are kept there to be looked at. The jeep
-// level's frames also give web_frame_vs_native: the median of frames 150-299 (past the loading
-// and the first draws of everything) in the page against the same frames natively, both
-// drawing flat out (Chromium's frame rate limit and vsync off, the native window without
-// vsync) at 1280x720, with the level's tutorial up as it opens. On a shared machine the load
-// changes from one run to the next, so three runs on each side take turns and the median of
-// the three ratios is printed.
-test('the front page, a jeep level and a sword stage look as they do natively', { skip: !native && 'TRAILBLADE_NATIVE is not set' }, async () => {
-  const seconds = 5;
+// are compared; with TRAILBLADE_TEST_SHOTS set they are kept there to be looked at. The first
+// jeep level opens under its tutorial, time standing; the first trial course is a jeep level
+// in play (its clock, physics and the jeep on screen), and its frames give web_frame_vs_native:
+// the median of the second half of the frames (past the loading and the first draws of
+// everything) in the page against the same frames natively, both drawing flat out (Chromium's
+// frame rate limit and vsync off, the native window without vsync) at 1280x720. On a shared
+// machine the load changes from one run to the next, so three runs on each side take turns
+// and the median of the three ratios is printed.
+test('the front page, the jeep levels and a sword stage look as they do natively', { skip: !native && 'TRAILBLADE_NATIVE is not set' }, async () => {
+  const seconds = 4;
+  const timed = '1';
   const shots = process.env.TRAILBLADE_TEST_SHOTS;
   const browser = await launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
   try {
     const judge = await browser.newPage();
-    for (const scene of ['KVRT_MainMenu', 'KVRT_GameplayJeep1', 'Main']) {
+    for (const scene of ['KVRT_MainMenu', 'KVRT_GameplayJeep1', timed, 'Main']) {
       const there = nativeRun(scene, seconds);
       const here = await pageRun(browser, scene, seconds);
       if (shots) {
@@ -238,9 +240,9 @@ test('the front page, a jeep level and a sword stage look as they do natively', 
         writeFileSync(join(shots, `${scene}-web.png`), here.shot);
       }
       const difference = await shotDifference(judge, here.shot, there.shot);
-      console.log(`${scene}: mean difference from the native shot ${(difference * 100).toFixed(2)} %`);
-      assert.ok(difference < shotTolerance, `${scene} differs from the native one by ${(difference * 100).toFixed(1)} %`);
-      if (scene !== 'KVRT_GameplayJeep1') continue;
+      console.log(`scene ${scene}: mean difference from the native shot ${(difference * 100).toFixed(2)} %`);
+      assert.ok(difference < shotTolerance, `scene ${scene} differs from the native one by ${(difference * 100).toFixed(1)} %`);
+      if (scene !== timed) continue;
       const steady = (frames) => median(frames.slice(frames.length / 2));
       const ratios = [];
       for (let run = 0; run < 3; ++run) {
