@@ -1,31 +1,43 @@
 // The sword game's headless frame: the screen and the course loaded, the character walking
-// right and swinging its sword (one second on, one off), 20 s of 60 Hz frames. The same bodies,
-// fixtures and hinge, copied out of the engine's 2D world once play has begun, are then stepped
-// on Box2D alone under the same control and rules (walking speed set every frame while the
-// feet are on the ground or the blade touched something in the last quarter second, the motor
-// switched at the same times, 0.02 s steps from the same frame clock). A third run steps the
-// engine's 2D physics alone (its step and contact reports, the game's hooks keeping the ground
-// and hit states), without the rest of the frame. All report microseconds of this thread's
-// processor time per frame; the ratios, taken run by run and their median reported, say what
-// the engine's whole frame, and its physics alone, add to Box2D.
+// right and swinging its sword (one second on, one off), 20 s of 60 Hz frames. The same world
+// is then played on Box2D alone: the game is first played once untimed, noting after every
+// frame what it told Box2D (the character's velocity, the sword's motor, bodies placed by code,
+// how many fixed steps the frame ran) and every change to what the world is made of (the sword
+// grows, the next part of the course appears, the character is sent back to the start); Box2D
+// alone starts from the same bodies, fixtures and hinge, is told the same things at the same
+// frames and bounds the character's velocity before each step as the game does. The run
+// fails when Box2D's character strays from the engine's (float rounding lets them differ a
+// little). A third run steps the engine's 2D physics alone (its step and contact reports with
+// the game's hooks, told the same), without the rest of the frame. All report microseconds of
+// this thread's processor time per frame; the ratios, taken run by run and their median
+// reported, say what the engine's whole frame, and its physics alone, add to Box2D.
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "Boot.h"
 #include "Goals.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
+#include "engine/physics2d/Box2DMath.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collider2DImpl.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/PhysicsWorld2DImpl.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/Rigidbody2DImpl.h"
 #include "sword/ControlUI.h"
 #include "sword/MainMgr.h"
+#include "engine/physics2d/HingeJoint2D.h"
 #include "sword/PlayerActor.h"
 #include "sword/PlayerController.h"
 #include "sword/Sword.h"
@@ -38,6 +50,8 @@ constexpr float kStep = 0.02f;
 constexpr float kWalk = 10;
 constexpr float kMotorSpeed = 500, kMotorTorque = 250;  // degrees per second, N m
 constexpr float kHitTime = 0.25f;                       // seconds a blade contact lets it steer
+// How far Box2D's character may get from where the engine's was: rounding, not another way.
+constexpr float kSameWay = 1.5f;
 
 bool swinging(int frame) { return (frame / 60) % 2 == 0; }
 
@@ -61,65 +75,125 @@ double runEngine(eng::Engine& engine) {
     return threadCpuSeconds() - started;
 }
 
-// The engine's 2D physics alone, stepped directly, with the game's own contact hooks keeping
-// the ground and hit states, and the same rules applied through the components.
-double runEnginePhysics(eng::Engine& engine) {
-    eng::PhysicsWorld2D& physics = engine.subsystem<eng::PhysicsWorld2D>();
-    R57::PlayerActor& player = *R57::PlayerController::Instance->player;
-    R57::Sword& sword = *R57::PlayerController::Instance->sword;
-    eng::Rigidbody2D& body = *player.rigidBody;
-    double accumulator = 0;
-    const double started = threadCpuSeconds();
-    for (int f = 0; f < kFrames; ++f) {
-        sword.hitSFXTimer -= static_cast<float>(kFrame);
-        if (player.isGrounded || sword.hitSFXTimer > 0) body.setVelocity({kWalk, body.velocity().y});
-        sword.SetMotorSpeed(swinging(f) ? kMotorSpeed : 0);
-        accumulator += kFrame;
-        while (accumulator + 1e-7 >= kStep) {
-            accumulator -= kStep;
-            physics.fixedStep(kStep);
-        }
-    }
-    return threadCpuSeconds() - started;
-}
-
-// A copy of the engine's Box2D world: bodies with their placement, motion and mass, fixtures
-// with their shapes and surfaces, revolute joints with their motors.
-struct Copy {
-    std::unique_ptr<b2World> world;
-    b2Body* player = nullptr;
-    b2Body* sword = nullptr;
-    b2RevoluteJoint* hinge = nullptr;
+// The engine's Box2D world as the game has it at one moment: its bodies (in the order they
+// were made) with their placement, motion, mass and fixtures, and its revolute joints. A body
+// is known by the enable serial of its first collider, the same in every run of the game.
+struct BodyShot {
+    std::string key;
+    b2BodyDef def;
+    struct Fixture {
+        const b2Shape* shape;
+        b2FixtureDef def;
+    };
+    std::vector<Fixture> fixtures;
+    b2MassData mass{};
+    std::string form;  // what the body is made of: changes when the game reshapes it
 };
 
-// The game's rules on Box2D's own contact lists: the feet's sensor on solid ground, and the
-// blade touching anything solid within the last quarter second.
-bool grounded(const b2Body& player) {
-    for (const b2ContactEdge* e = player.GetContactList(); e; e = e->next) {
-        const b2Contact& c = *e->contact;
-        if (!c.IsTouching()) continue;
-        const b2Fixture* a = c.GetFixtureA();
-        const b2Fixture* b = c.GetFixtureB();
-        const b2Fixture* mine = a->GetBody() == &player ? a : b;
-        const b2Fixture* other = mine == a ? b : a;
-        if (mine->IsSensor() && !other->IsSensor() && other->GetBody()->GetType() == b2_staticBody) return true;
+struct HingeShot {
+    std::string a, b;
+    b2RevoluteJointDef def;
+};
+
+struct WorldShot {
+    std::vector<BodyShot> bodies;
+    std::vector<HingeShot> hinges;
+    std::string form;  // all the bodies' forms and the hinges
+};
+
+// What the game does to its world during a run: how it starts, and at which frames bodies come,
+// go or change shape or mass (the sword grows, the next part of the course appears).
+// What the game told Box2D in one frame, after its step: the character's velocity (the game
+// sets it while walking and bounds it), the sword's motor, and bodies it placed by code.
+struct FrameOrders {
+    int steps = 0;  // fixed steps the frame ran
+    b2Vec2 playerVelocity;
+    bool motorOn = false;
+    float motorSpeed = 0, motorTorque = 0;
+    struct Placement {
+        std::string key;
+        b2Vec2 position;
+        float angle;
+    };
+    std::vector<Placement> placed;
+    b2Vec2 playerAt;  // where the character then is, to check the copy against
+};
+
+struct WorldPlan {
+    WorldShot start;
+    std::vector<std::pair<int, WorldShot>> changes;
+    std::vector<FrameOrders> frames;
+    std::string player;
+    float maxSpeed = 0, maxRiseSpeed = 0;  // the game bounds the character's velocity before each step
+    b2Vec2 gravity{0, 0};
+    b2BlockAllocator shapes;  // holds the copied shapes
+    std::vector<b2Shape*> made;
+    WorldPlan() = default;
+    WorldPlan(const WorldPlan&) = delete;
+    WorldPlan& operator=(const WorldPlan&) = delete;
+    ~WorldPlan() {
+        for (b2Shape* shape : made) shape->~b2Shape();
     }
-    return false;
+};
+
+std::string keyOf(b2Body& b) {
+    if (b2Fixture* f = b.GetFixtureList()) {
+        const auto* collider = reinterpret_cast<const eng::Collider2D::Impl*>(f->GetUserData().pointer);
+        if (collider) return "c" + std::to_string(collider->serial);
+    }
+    const auto* rb = reinterpret_cast<const eng::Rigidbody2D*>(b.GetUserData().pointer);
+    return rb ? "r" + rb->gameObject().path() : "?";
 }
 
-bool bladeTouches(const b2Body& sword) {
-    for (const b2ContactEdge* e = sword.GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor())
-            return true;
-    return false;
+void addNumbers(std::string& out, std::initializer_list<float> values) {
+    char text[32];
+    for (float v : values) {
+        std::snprintf(text, sizeof text, " %a", static_cast<double>(v));
+        out += text;
+    }
 }
 
-Copy copyWorld(b2World& from, const b2Body* player) {
-    Copy c;
-    c.world = std::make_unique<b2World>(from.GetGravity());
-    std::map<const b2Body*, b2Body*> made;
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
+std::string formOf(const b2Shape& shape) {
+    std::string out = std::to_string(static_cast<int>(shape.GetType()));
+    addNumbers(out, {shape.m_radius});
+    switch (shape.GetType()) {
+        case b2Shape::e_circle: {
+            const auto& c = static_cast<const b2CircleShape&>(shape);
+            addNumbers(out, {c.m_p.x, c.m_p.y});
+            break;
+        }
+        case b2Shape::e_polygon: {
+            const auto& p = static_cast<const b2PolygonShape&>(shape);
+            for (int i = 0; i < p.m_count; ++i) addNumbers(out, {p.m_vertices[i].x, p.m_vertices[i].y});
+            break;
+        }
+        case b2Shape::e_edge: {
+            const auto& e = static_cast<const b2EdgeShape&>(shape);
+            addNumbers(out, {e.m_vertex1.x, e.m_vertex1.y, e.m_vertex2.x, e.m_vertex2.y});
+            break;
+        }
+        case b2Shape::e_chain: {
+            const auto& c = static_cast<const b2ChainShape&>(shape);
+            for (int i = 0; i < c.m_count; ++i) addNumbers(out, {c.m_vertices[i].x, c.m_vertices[i].y});
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+// The world as it is now; shapes are copied only when `plan` is given (a shot that is kept).
+WorldShot shoot(b2World& world, WorldPlan* plan) {
+    WorldShot shot;
+    std::vector<b2Body*> bodies;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+    std::reverse(bodies.begin(), bodies.end());  // Box2D lists the newest first
+    std::map<const b2Body*, std::string> keys;
+    for (b2Body* b : bodies) {
+        BodyShot body;
+        body.key = keyOf(*b);
+        keys[b] = body.key;
+        b2BodyDef& def = body.def;
         def.type = b->GetType();
         def.position = b->GetPosition();
         def.angle = b->GetAngle();
@@ -129,93 +203,275 @@ Copy copyWorld(b2World& from, const b2Body* player) {
         def.fixedRotation = b->IsFixedRotation();
         def.linearDamping = b->GetLinearDamping();
         def.angularDamping = b->GetAngularDamping();
-        b2Body* nb = c.world->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            nb->CreateFixture(&fd);
+        def.allowSleep = b->IsSleepingAllowed();
+        def.awake = b->IsAwake();
+        def.bullet = b->IsBullet();
+        def.enabled = b->IsEnabled();
+        b->GetMassData(&body.mass);
+        body.form = body.key + " " + std::to_string(def.type) + (def.bullet ? "b" : "") + (def.allowSleep ? "" : "w");
+        addNumbers(body.form, {def.gravityScale, def.linearDamping, def.angularDamping, body.mass.mass, body.mass.I,
+                               body.mass.center.x, body.mass.center.y});
+        // Code moves scenery; only physics moves what is dynamic.
+        if (def.type == b2_staticBody) addNumbers(body.form, {def.position.x, def.position.y, def.angle});
+        std::vector<b2Fixture*> fixtures;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+        std::reverse(fixtures.begin(), fixtures.end());
+        for (b2Fixture* f : fixtures) {
+            BodyShot::Fixture fixture{nullptr, {}};
+            fixture.def.density = f->GetDensity();
+            fixture.def.friction = f->GetFriction();
+            fixture.def.restitution = f->GetRestitution();
+            fixture.def.restitutionThreshold = f->GetRestitutionThreshold();
+            fixture.def.isSensor = f->IsSensor();
+            fixture.def.filter = f->GetFilterData();
+            body.form += " [" + formOf(*f->GetShape()) + (fixture.def.isSensor ? " s" : "");
+            addNumbers(body.form, {fixture.def.density, fixture.def.friction, fixture.def.restitution});
+            body.form += "]";
+            if (plan) {
+                b2Shape* copy = f->GetShape()->Clone(&plan->shapes);
+                plan->made.push_back(copy);
+                fixture.shape = copy;
+            }
+            body.fixtures.push_back(fixture);
         }
-        if (def.type == b2_dynamicBody) {
-            b2MassData md;
-            b->GetMassData(&md);
-            nb->SetMassData(&md);
-        }
-        made[b] = nb;
-        if (b == player) c.player = nb;
+        shot.form += body.form + "\n";
+        shot.bodies.push_back(std::move(body));
     }
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+        shot.form += "joint " + std::to_string(j->GetType());
         if (j->GetType() != e_revoluteJoint) continue;
         auto* r = static_cast<b2RevoluteJoint*>(j);
-        b2RevoluteJointDef def;
-        def.bodyA = made[r->GetBodyA()];
-        def.bodyB = made[r->GetBodyB()];
+        HingeShot hinge;
+        hinge.a = keys[r->GetBodyA()];
+        hinge.b = keys[r->GetBodyB()];
+        b2RevoluteJointDef& def = hinge.def;
         def.localAnchorA = r->GetLocalAnchorA();
         def.localAnchorB = r->GetLocalAnchorB();
         def.referenceAngle = r->GetReferenceAngle();
         def.collideConnected = r->GetCollideConnected();
+        def.enableLimit = r->IsLimitEnabled();
+        def.lowerAngle = r->GetLowerLimit();
+        def.upperAngle = r->GetUpperLimit();
         def.enableMotor = r->IsMotorEnabled();
         def.motorSpeed = r->GetMotorSpeed();
         def.maxMotorTorque = r->GetMaxMotorTorque();
-        c.hinge = static_cast<b2RevoluteJoint*>(c.world->CreateJoint(&def));
-        c.sword = def.bodyA == c.player ? def.bodyB : def.bodyA;
+        shot.form += " " + hinge.a + " " + hinge.b + "\n";
+        shot.hinges.push_back(hinge);
     }
+    return shot;
+}
+
+// Counts the engine's fixed steps: a frame of 1/60 s runs none or one 0.02 s step, depending on
+// what the frames before it left over.
+struct StepCounter : eng::Subsystem {
+    explicit StepCounter(eng::Engine&) {}
+    void fixedStep(float) override { ++steps; }
+    int steps = 0;
+};
+
+// The game played untimed, as in the timed run, noting after every frame what it told Box2D
+// and whether the engine's world is now made of something else.
+void recordPlan(WorldPlan& plan) {
+    auto engine = openGame();
+    eng::PhysicsWorld2D::Impl& physics = engine->subsystem<eng::PhysicsWorld2D>().impl();
+    b2World& world = physics.world;
+    plan.start = shoot(world, &plan);
+    plan.gravity = world.GetGravity();
+    plan.maxSpeed = R57::PlayerController::Instance->max_Speed;
+    plan.maxRiseSpeed = R57::PlayerController::Instance->max_RiseSpeed;
+    const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
+    plan.player = keyOf(*R57::PlayerController::Instance->player->rigidBody->impl().body);
+    R57::ControlUI& controls = *R57::PlayerController::Instance->control;
+    controls.MoveRight = true;
+    std::string form = plan.start.form;
+    StepCounter& counter = engine->subsystem<StepCounter>();
+    for (int f = 0; f < kFrames; ++f) {
+        controls.SwordRight = swinging(f);
+        const int before = counter.steps;
+        engine->frame(kFrame);
+        FrameOrders orders;
+        orders.steps = counter.steps - before;
+        orders.playerVelocity = player->GetLinearVelocity();
+        orders.playerAt = player->GetPosition();
+        for (const b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+            if (j->GetType() != e_revoluteJoint) continue;
+            const auto* hinge = static_cast<const b2RevoluteJoint*>(j);
+            orders.motorOn = hinge->IsMotorEnabled();
+            orders.motorSpeed = hinge->GetMotorSpeed();
+            orders.motorTorque = hinge->GetMaxMotorTorque();
+        }
+        // A body whose object code moved is placed there at the next step.
+        for (eng::Rigidbody2D* rb : physics.bodies) {
+            const eng::Transform& t = rb->transform();
+            if (!rb->impl().body || t.version() == rb->impl().syncedVersion) continue;
+            orders.placed.push_back({keyOf(*rb->impl().body), eng::toB2(eng::planarPosition(t)), eng::planarAngle(t)});
+        }
+        plan.frames.push_back(orders);
+        if (shoot(world, nullptr).form == form) continue;
+        plan.changes.emplace_back(f, shoot(world, &plan));
+        form = plan.changes.back().second.form;
+    }
+}
+
+// The engine's 2D physics alone, stepped directly, with the game's contact hooks, told what the
+// game told it (the character's velocity, the sword's motor) through the components. The
+// world's changes made by the game's frame code (the sword growing, the next part of the
+// course) do not happen here: a figure to see where the frame's time goes, not a goal.
+double runEnginePhysics(eng::Engine& engine, const WorldPlan& plan) {
+    eng::PhysicsWorld2D& physics = engine.subsystem<eng::PhysicsWorld2D>();
+    eng::Rigidbody2D& body = *R57::PlayerController::Instance->player->rigidBody;
+    eng::HingeJoint2D& hinge = *R57::PlayerController::Instance->sword->sword_Joint;
+    const double started = threadCpuSeconds();
+    for (int f = 0; f < kFrames; ++f) {
+        const FrameOrders& orders = plan.frames[static_cast<std::size_t>(f)];
+        for (int step = 0; step < orders.steps; ++step) physics.fixedStep(kStep);
+        body.setVelocity(eng::fromB2(orders.playerVelocity));
+        hinge.setMotor({orders.motorSpeed * eng::kRadToDeg, orders.motorTorque});
+        hinge.setUseMotor(orders.motorOn);
+    }
+    return threadCpuSeconds() - started;
+}
+
+// The engine's world on Box2D alone, following the plan.
+struct Copy {
+    std::unique_ptr<b2World> world;
+    std::map<std::string, b2Body*> bodies;
+    std::map<std::string, std::string> forms;
+    std::string hinges;
+    std::string playerKey;
+    b2Body* player = nullptr;
+    b2Body* sword = nullptr;
+    b2RevoluteJoint* hinge = nullptr;
+    bool followed = true;  // false when the game changed something the copy cannot follow
+    float drift = 0;       // the farthest the character got from where the engine's was
+};
+
+void makeFixtures(b2Body& body, const BodyShot& shot) {
+    for (const BodyShot::Fixture& f : shot.fixtures) {
+        b2FixtureDef def = f.def;
+        def.shape = f.shape;
+        body.CreateFixture(&def);
+    }
+    if (shot.def.type == b2_dynamicBody) body.SetMassData(&shot.mass);
+}
+
+// Makes the copy what the shot shows: new bodies made, gone ones destroyed, reshaped ones given
+// their new fixtures and mass where the game put them; bodies that did not change keep going.
+void follow(Copy& c, const WorldShot& shot) {
+    std::map<std::string, bool> present;
+    for (const BodyShot& b : shot.bodies) present[b.key] = true;
+    for (auto it = c.bodies.begin(); it != c.bodies.end();) {
+        if (present.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second == c.player || it->second == c.sword) c.followed = false;
+        c.world->DestroyBody(it->second);
+        c.forms.erase(it->first);
+        it = c.bodies.erase(it);
+    }
+    for (const BodyShot& b : shot.bodies) {
+        auto it = c.bodies.find(b.key);
+        if (it == c.bodies.end()) {
+            b2Body* made = c.world->CreateBody(&b.def);
+            makeFixtures(*made, b);
+            c.bodies[b.key] = made;
+            c.forms[b.key] = b.form;
+            if (b.key == c.playerKey) c.player = made;
+            continue;
+        }
+        if (c.forms[b.key] == b.form) continue;
+        b2Body& body = *it->second;
+        if (body.GetType() != b.def.type) body.SetType(b.def.type);
+        while (b2Fixture* f = body.GetFixtureList()) body.DestroyFixture(f);
+        makeFixtures(body, b);
+        body.SetTransform(b.def.position, b.def.angle);
+        c.forms[b.key] = b.form;
+    }
+    std::string hinges;
+    for (const HingeShot& h : shot.hinges) hinges += h.a + " " + h.b + ";";
+    if (c.hinge && hinges != c.hinges) c.followed = false;
+    if (c.hinge) return;
+    c.hinges = hinges;
+    for (const HingeShot& h : shot.hinges) {
+        b2RevoluteJointDef def = h.def;
+        def.bodyA = c.bodies[h.a];
+        def.bodyB = c.bodies[h.b];
+        c.hinge = static_cast<b2RevoluteJoint*>(c.world->CreateJoint(&def));
+        if (def.bodyA == c.player || def.bodyB == c.player) c.sword = def.bodyA == c.player ? def.bodyB : def.bodyA;
+    }
+}
+
+Copy copyWorld(const WorldPlan& plan) {
+    Copy c;
+    c.world = std::make_unique<b2World>(plan.gravity);
+    c.playerKey = plan.player;
+    follow(c, plan.start);
     return c;
 }
 
-double runBox2D(Copy& c) {
-    double accumulator = 0;
-    float hitTimer = 0;
+// Box2D alone, told what the game told it, frame by frame: the character's velocity, the
+// sword's motor, placements by code and the world's changes (in the frame whose step made them).
+double runBox2D(Copy& c, const WorldPlan& plan) {
+    std::size_t nextChange = 0;
     const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
-        hitTimer = bladeTouches(*c.sword) ? kHitTime : hitTimer - static_cast<float>(kFrame);
-        if (grounded(*c.player) || hitTimer > 0) c.player->SetLinearVelocity({kWalk, c.player->GetLinearVelocity().y});
-        const bool on = swinging(f);
-        c.hinge->EnableMotor(on);
-        if (on) {
-            // The character is the hinge's second body: the sword turns against its sense.
-            c.hinge->SetMotorSpeed(kMotorSpeed * b2_pi / 180);
-            c.hinge->SetMaxMotorTorque(kMotorTorque);
-        }
-        accumulator += kFrame;
-        while (accumulator + 1e-7 >= kStep) {
-            accumulator -= kStep;
+        while (nextChange < plan.changes.size() && plan.changes[nextChange].first == f)
+            follow(c, plan.changes[nextChange++].second);
+        const FrameOrders& orders = plan.frames[static_cast<std::size_t>(f)];
+        for (int step = 0; step < orders.steps; ++step) {
+            const b2Vec2 v = c.player->GetLinearVelocity();
+            const b2Vec2 bounded(std::clamp(v.x, -plan.maxSpeed, plan.maxSpeed), std::min(v.y, plan.maxRiseSpeed));
+            if (bounded.x != v.x || bounded.y != v.y) c.player->SetLinearVelocity(bounded);
             c.world->Step(kStep, eng::PhysicsWorld2D::kVelocityIterations, eng::PhysicsWorld2D::kPositionIterations);
+        }
+        const b2Vec2 apart = c.player->GetPosition() - orders.playerAt;
+        c.drift = std::max(c.drift, apart.Length());
+        c.player->SetLinearVelocity(orders.playerVelocity);
+        c.hinge->EnableMotor(orders.motorOn);
+        c.hinge->SetMotorSpeed(orders.motorSpeed);
+        c.hinge->SetMaxMotorTorque(orders.motorTorque);
+        for (const FrameOrders::Placement& p : orders.placed) {
+            b2Body* body = c.bodies[p.key];
+            body->SetTransform(p.position, p.angle);
+            body->SetAwake(true);
         }
     }
     return threadCpuSeconds() - started;
 }
 
 void BM_SwordGameFrame(benchmark::State& state) {
+    // The game plays the same way every run: what it does to its world is noted once.
+    WorldPlan plan;
+    recordPlan(plan);
     double engineTime = 0, physicsTime = 0, box2dTime = 0;
     std::vector<double> frameRatios, physicsRatios;
-    float engineX = 0, box2dX = 0;
+    float engineX = 0, box2dX = 0, drift = 0;
     for (auto _ : state) {
-        Copy copy;
+        Copy copy = copyWorld(plan);
         double engineRun = 0, physicsRun = 0;
         {
             auto engine = openGame();
-            b2World& world = engine->subsystem<eng::PhysicsWorld2D>().impl().world;
-            const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
-            copy = copyWorld(world, player);
             // Alternated within one iteration, so that all see the same machine load.
             engineRun = runEngine(*engine);
             engineX = R57::PlayerController::Instance->player->transform().position().x;
         }
         {
             auto engine = openGame();
-            physicsRun = runEnginePhysics(*engine);
+            physicsRun = runEnginePhysics(*engine, plan);
         }
-        const double box2dRun = runBox2D(copy);
+        const double box2dRun = runBox2D(copy, plan);
         box2dX = copy.player->GetPosition().x;
         engineTime += engineRun;
         physicsTime += physicsRun;
         box2dTime += box2dRun;
         frameRatios.push_back(engineRun / box2dRun);
         physicsRatios.push_back(physicsRun / box2dRun);
+        drift = std::max(drift, copy.drift);
+        if (!copy.followed || drift > kSameWay) {
+            state.SkipWithError("Box2D alone did not play the same world as the engine");
+            return;
+        }
     }
     const double frames = kFrames * static_cast<double>(state.iterations());
     state.counters["engine_us_per_frame"] = 1e6 * engineTime / frames;
@@ -223,9 +479,11 @@ void BM_SwordGameFrame(benchmark::State& state) {
     state.counters["box2d_us_per_frame"] = 1e6 * box2dTime / frames;
     state.counters["engine_over_box2d"] = median(frameRatios);
     state.counters["engine_physics_over_box2d"] = median(physicsRatios);
-    // Where each character got to: both runs really walk and climb.
+    // Where each character got to: both runs really walk and climb the same course.
     state.counters["engine_end_x"] = engineX;
     state.counters["box2d_end_x"] = box2dX;
+    state.counters["world_changes"] = static_cast<double>(plan.changes.size());
+    state.counters["box2d_drift"] = drift;
     reportGoal("sword_vs_box2d", median(frameRatios), 1.1);
 }
 

@@ -5,13 +5,17 @@
 // first 20 s (before the car may roll over in engines that are less steady) and over the whole
 // run, and their ratio says what the engine adds to Bullet. A second run adds 4,000 static
 // props (boxes the route never meets) to both: scenery that never moves should cost nothing.
+// Each run prints where both cars ended and how many zones they reached; the runs count only
+// when the two drove the same route.
 //
 // The world:
 // - a 129 x 129 height grid, h = 0.6 sin(0.35 x) cos(0.27 z) at integer grid coordinates x, z
 //   counted from the grid's centre, cells scaled 2 x 1 x 2, its centre at the origin;
 // - a 1,500 kg raycast car, a box body of half-extents 1 x 0.5 x 2, starting at (0, 2, 0);
 //   wheels at (+-0.9, -0.3, +-1.4), radius 0.4, suspension travel 0.3, stiffness 40, friction
-//   slip 2.5; 4,000 N of engine force shared by the four wheels;
+//   slip 2.5; 4,000 N of engine force shared by the four wheels; plain handling: the steering
+//   turns at 3 full locks per second both ways, its lock is 32 degrees at any speed, and the
+//   engine force is the same off the mark as at speed (the engine's car is set so);
 // - five sphere triggers of radius 4 at (30, 1, 30), (-40, 1, 60), (-60, 1, -50), (50, 1, -70)
 //   and (0, 1, 0), visited in turn: the bot steers toward the next one at full throttle.
 
@@ -26,6 +30,7 @@
 #include <chrono>
 #include <ctime>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -54,6 +59,8 @@ constexpr float kDampingRelaxation = 3.0f, kDampingCompression = 4.4f, kRollInfl
 constexpr float kMaxSteerDegrees = 32, kSteerSpeed = 3, kMaxSpeed = 60, kAngularDrag = 0.05f;
 constexpr float kFriction = 0.6f;
 constexpr float kTriggerRadius = 4;
+// How far apart the two cars may end (after 22 zones, 120 s): float rounding, not another route.
+constexpr float kSameEnd = 1;
 const std::array<std::array<float, 3>, 5> kTargets{{{30, 1, 30}, {-40, 1, 60}, {-60, 1, -50}, {50, 1, -70}, {0, 1, 0}}};
 
 // Scenery that never moves: boxes 1 x 2 x 1 on a lattice in the band outside the bot's route
@@ -90,6 +97,7 @@ struct RunFigures {
     double firstWall = 0, wholeWall = 0;
     double wholeCpu = 0;  // this thread's processor time: steadier on a busy machine
     int visited = 0;
+    std::array<float, 3> end{};  // where the car is at the end
 };
 
 
@@ -144,6 +152,15 @@ RunFigures runEngine(int props) {
     drive.suspensionStiffness = kStiffness;
     drive.frictionSlip = kSlip;
     drive.maxEngineForce = kEngineForce;
+    drive.maxSpeed = kMaxSpeed;
+    // The world's plain handling: no launch boost, one steering rate, the full lock at any speed.
+    drive.launchBoost = 0;
+    drive.steerSpeed = drive.steerReturnSpeed = kSteerSpeed;
+    drive.maxSteerAngle = kMaxSteerDegrees;
+    drive.fastSteerShare = 1;
+    drive.dampingRelaxation = kDampingRelaxation;
+    drive.dampingCompression = kDampingCompression;
+    drive.rollInfluence = kRollInfluence;
     bot.drive = &drive;
     for (std::size_t i = 0; i < kTargets.size(); ++i) {
         eng::GameObject& zone = eng::createObject("Zone");
@@ -170,6 +187,8 @@ RunFigures runEngine(int props) {
     r.wholeWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     r.wholeCpu = threadCpuSeconds() - cpuStarted;
     r.visited = bot.visited;
+    const eng::Vec3 end = car.transform().position();
+    r.end = {end.x, end.y, end.z};
     return r;
 }
 
@@ -320,6 +339,8 @@ RunFigures runBullet(int props) {
     }
     r.wholeWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     r.wholeCpu = threadCpuSeconds() - cpuStarted;
+    const btVector3 end = chassis.getWorldTransform().getOrigin();
+    r.end = {end.x(), end.y(), end.z()};
     world.removeAction(&car);
     for (auto& zone : zones) world.removeCollisionObject(zone.get());
     world.removeRigidBody(&chassis);
@@ -344,7 +365,15 @@ void BM_BenchmarkWorld(benchmark::State& state) {
         bullet.wholeCpu += b.wholeCpu;
         engine.visited = e.visited;
         bullet.visited = b.visited;
+        std::printf("world props=%d engine zones=%d end=(%.3f, %.3f, %.3f)  bullet zones=%d end=(%.3f, %.3f, %.3f)\n",
+                    props, e.visited, e.end[0], e.end[1], e.end[2], b.visited, b.end[0], b.end[1], b.end[2]);
         cpuRatios.push_back(e.wholeCpu / b.wholeCpu);
+        // Both sides must have done the same work: the same route, to the same place.
+        const float apart = std::hypot(e.end[0] - b.end[0], e.end[1] - b.end[1], e.end[2] - b.end[2]);
+        if (e.visited != b.visited || apart > kSameEnd) {
+            state.SkipWithError("the engine's car and Bullet's took different routes");
+            return;
+        }
     }
     const double runs = static_cast<double>(state.iterations());
     const double first = kFirstSteps * kStep * runs, whole = kSteps * kStep * runs;
