@@ -43,8 +43,13 @@ Engine::~Engine() {
     scenes_.reset();
     world_.reset();
     ordered_.clear();
-    subsystems_.clear();
+    slots_.clear();
     g_current = previous_;
+}
+
+std::size_t Engine::newSubsystemSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::current() {

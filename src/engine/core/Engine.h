@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -72,20 +70,20 @@ public:
 
     template <class S>
     S& subsystem() {
-        auto it = subsystems_.find(typeid(S));
-        if (it == subsystems_.end()) {
-            auto owned = std::make_unique<S>(*this);
-            S& ref = *owned;
-            subsystems_.emplace(typeid(S), &ref);
-            ordered_.push_back(std::move(owned));
-            return ref;
-        }
-        return *static_cast<S*>(it->second);
+        const std::size_t slot = subsystemSlot<S>();
+        if (slot < slots_.size() && slots_[slot]) return *static_cast<S*>(slots_[slot]);
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        // After the constructor, which may ask for other subsystems.
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = &ref;
+        ordered_.push_back(std::move(owned));
+        return ref;
     }
     template <class S>
     S* findSubsystem() {
-        auto it = subsystems_.find(typeid(S));
-        return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second);
+        const std::size_t slot = subsystemSlot<S>();
+        return slot < slots_.size() ? static_cast<S*>(slots_[slot]) : nullptr;
     }
 
     void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
@@ -100,6 +98,15 @@ public:
     void setSuspended(bool on);
 
 private:
+    // Each kind of subsystem gets a slot the first time it is asked for, so that finding one
+    // (game code does it every frame) is an index rather than a hash of its type's name.
+    static std::size_t newSubsystemSlot();
+    template <class S>
+    static std::size_t subsystemSlot() {
+        static const std::size_t slot = newSubsystemSlot();
+        return slot;
+    }
+
     Engine* previous_;
     Time time_;
     Log log_;
@@ -110,7 +117,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<HostLink> host_;
-    std::unordered_map<std::type_index, Subsystem*> subsystems_;
+    std::vector<Subsystem*> slots_;  // by subsystemSlot, null where none was made
     std::vector<std::unique_ptr<Subsystem>> ordered_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
