@@ -8,6 +8,7 @@ namespace eng {
 
 void Transform::touch() {
     ++version_;
+    worldStale_ = true;
     for (TransformWatcher* w : watchers_) w->transformChanged();
     for (Transform* c : children_) c->touch();
 }
@@ -20,16 +21,17 @@ void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
 void Transform::setLocalRotation(Quat q) { localRotation_ = q.normalized(); touch(); }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; touch(); }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? eng::scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::updateWorld() const {
+    if (parent_) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldRotation_ = (parent_->rotation() * localRotation_).normalized();
+        worldScale_ = eng::scale(parent_->lossyScale(), localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

@@ -37,8 +37,14 @@ public:
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     void setLocalScale(Vec3 s);
 
-    Vec3 position() const;
-    Quat rotation() const;
+    Vec3 position() const {
+        if (worldStale_) updateWorld();
+        return worldPosition_;
+    }
+    Quat rotation() const {
+        if (worldStale_) updateWorld();
+        return worldRotation_;
+    }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setPosition(Vec3 world);
     void setRotation(Quat world);
@@ -46,7 +52,10 @@ public:
     void setPositionAndRotation(Vec3 world, Quat rotation);
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     // Product of the scales up the hierarchy (rotation is ignored, as for uniform scales).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        if (worldStale_) updateWorld();
+        return worldScale_;
+    }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -72,6 +81,9 @@ public:
 
 private:
     void touch();
+    // The world placement, worked out from the parent's when first asked for after a change
+    // here or above (touch marks it), so that deep objects do not redo their parents' sums.
+    void updateWorld() const;
 
     GameObject& owner_;
     Vec3 localPosition_;
@@ -81,6 +93,10 @@ private:
     std::vector<Transform*> children_;
     std::vector<TransformWatcher*> watchers_;
     unsigned version_ = 0;
+    mutable bool worldStale_ = true;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_;
 };
 
 }  // namespace eng
