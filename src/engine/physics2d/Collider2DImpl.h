@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace eng {
@@ -23,8 +24,11 @@ struct Placement2D {
     bool operator==(const Placement2D&) const = default;
 };
 
-struct Collider2D::Impl {
+struct Collider2D::Impl final : TransformWatcher {
     explicit Impl(Collider2D& c) : owner(c) {}
+    // While registered: queues the collider for its world's next step, unless physics itself
+    // is writing the placements of the bodies it moved.
+    void transformChanged() override;
 
     Collider2D& owner;
     PhysicsWorld2D* world = nullptr;  // while registered
@@ -35,6 +39,7 @@ struct Collider2D::Impl {
     bool shapeDirty = true;
     Placement2D built;
     unsigned syncedVersion = 0;
+    bool queued = false;  // in the world's list of moved colliders
 };
 
 }  // namespace eng

@@ -34,6 +34,19 @@ const char* hookName(int phase, bool trigger) {
 
 enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 
+bool takes2DContacts(const GameObject& o) {
+    for (const Behaviour* b : o.contactBehaviours())
+        if (b->takes2DContacts()) return true;
+    return false;
+}
+
+// Whether a behaviour on the collider's object, or on its body's, hears of its contacts.
+bool listened(const Collider2D& c) {
+    if (takes2DContacts(c.gameObject())) return true;
+    const Rigidbody2D* host = c.impl().host;
+    return host && &host->gameObject() != &c.gameObject() && takes2DContacts(host->gameObject());
+}
+
 Vec2 velocityOf(const Collider2D* c) {
     const Rigidbody2D* h = c->impl().host;
     return h && h->impl().body ? fromB2(h->impl().body->GetLinearVelocity()) : Vec2{};
@@ -71,12 +84,6 @@ void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collid
         const HookCall* p = &call;
         world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
     }
-}
-
-bool takes2DContacts(const GameObject& o) {
-    for (const Behaviour* b : o.contactBehaviours())
-        if (b->takes2DContacts()) return true;
-    return false;
 }
 
 void deliverSide(World& world, Collider2D* self, Collider2D* other, const ContactPair2D& p, Vec2 normal, int phase) {
@@ -117,7 +124,8 @@ void gather(PhysicsWorld2D::Impl& w) {
         p.a = aFirst ? ca : cb;
         p.b = aFirst ? cb : ca;
         p.trigger = ca->isTrigger() || cb->isTrigger();
-        if (!p.trigger) {
+        // Where and how two solids touch is worked out only for pairs someone hears of.
+        if (!p.trigger && (listened(*ca) || listened(*cb))) {
             b2WorldManifold m;
             c->GetWorldManifold(&m);
             const int points = c->GetManifold()->pointCount;

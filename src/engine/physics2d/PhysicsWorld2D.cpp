@@ -46,6 +46,8 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     // Components normally go first; any left lose their Box2D objects with the world.
     Impl& w = *impl_;
     for (Collider2D* c : w.colliders) {
+        c->transform().unwatch(c->impl());
+        c->impl().queued = false;
         c->impl().world = nullptr;
         c->impl().fixtures.clear();
         c->impl().ownBody = nullptr;
@@ -117,6 +119,7 @@ void PhysicsWorld2D::add(Collider2D& collider) {
     if (ci.serial == 0) ci.serial = w.nextSerial++;
     ci.shapeDirty = true;
     w.colliders.push_back(&collider);
+    collider.transform().watch(ci);
     w.structureDirty = true;
 }
 
@@ -129,6 +132,11 @@ void PhysicsWorld2D::remove(Collider2D& collider) {
     ci.host = nullptr;
     ci.world = nullptr;
     std::erase(w.colliders, &collider);
+    collider.transform().unwatch(ci);
+    if (ci.queued) {
+        std::erase(w.moved, &collider);
+        ci.queued = false;
+    }
     for (ContactPair2D& p : w.current)
         if (!p.dropped && (p.a == &collider || p.b == &collider)) {
             p.dropped = true;
@@ -164,8 +172,15 @@ void PhysicsWorld2D::remove(HingeJoint2D& joint) {
 
 // ---- Bringing Box2D up to date --------------------------------------------------------------
 
+void Collider2D::Impl::transformChanged() {
+    if (!world || queued || world->impl().pulling) return;
+    queued = true;
+    world->impl().moved.push_back(&owner);
+}
+
 void PhysicsWorld2D::refresh() {
     Impl& w = *impl_;
+    const bool wholeWorld = w.structureDirty;
     if (w.structureDirty) {
         w.structureDirty = false;
         w.reshapeNeeded = true;
@@ -197,7 +212,7 @@ void PhysicsWorld2D::refresh() {
     }
     // Code moved or rescaled colliders: a static one follows its object; any whose placement
     // on its body or whose scale changed is rebuilt.
-    for (Collider2D* c : w.colliders) {
+    for (Collider2D* c : wholeWorld ? w.colliders : w.moved) {
         Collider2D::Impl& ci = c->impl();
         const Transform& t = c->transform();
         if (!ci.shapeDirty && t.version() != ci.syncedVersion) {
@@ -210,6 +225,8 @@ void PhysicsWorld2D::refresh() {
             }
         }
     }
+    for (Collider2D* c : w.moved) c->impl().queued = false;
+    w.moved.clear();
     if (w.reshapeNeeded) {
         w.reshapeNeeded = false;
         for (Collider2D* c : w.colliders)
@@ -223,8 +240,10 @@ void PhysicsWorld2D::refresh() {
 
 namespace {
 
-// Transforms of moving bodies follow Box2D, parents first.
+// Transforms of moving bodies follow Box2D, parents first. Their colliders move with them and
+// are not queued as moved by code: their placement on the body stays what it was.
 void pullTransforms(PhysicsWorld2D::Impl& w) {
+    w.pulling = true;
     for (Rigidbody2D* b : w.bodies) {
         b2Body* body = b->impl().body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
@@ -232,10 +251,9 @@ void pullTransforms(PhysicsWorld2D::Impl& w) {
         const b2Vec2 p = body->GetPosition();
         t.setPositionAndRotation({p.x, p.y, t.position().z}, Quat::axisAngle(Vec3::forward(), body->GetAngle() * kRadToDeg));
     }
+    w.pulling = false;
     // Children moved with their parents: what physics wrote is not a move by code.
     for (Rigidbody2D* b : w.bodies) b->impl().syncedVersion = b->transform().version();
-    for (Collider2D* c : w.colliders)
-        if (c->impl().host) c->impl().syncedVersion = c->transform().version();
 }
 
 }  // namespace

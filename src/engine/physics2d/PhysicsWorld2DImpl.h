@@ -38,6 +38,9 @@ struct PhysicsWorld2D::Impl {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<HingeJoint2D*> joints;
+    // Colliders whose transform code changed since the last step: only these are looked at then.
+    std::vector<Collider2D*> moved;
+    bool pulling = false;  // the step's placements are being written back to the objects
     unsigned nextSerial = 1;
     bool structureDirty = false;
     bool reshapeNeeded = false;

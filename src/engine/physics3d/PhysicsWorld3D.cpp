@@ -50,6 +50,8 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         Collider::Impl& ci = *c->impl();
         if (ci.standaloneInWorld) w.dynamics.removeCollisionObject(ci.standalone.get());
         ci.standaloneInWorld = false;
+        c->transform().unwatch(ci);
+        ci.queued = false;
         ci.registered = false;
         ci.world = nullptr;
         ci.host = nullptr;
