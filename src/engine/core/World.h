@@ -67,7 +67,8 @@ public:
         std::vector<T*> out;
         for (const auto& o : objects_)
             if (o->alive() && (includeInactive || o->activeInHierarchy()))
-                for (T* t : o->getComponents<T>()) out.push_back(t);
+                for (const auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
         return out;
     }
 
