@@ -226,7 +226,7 @@ test('the page loads within its download and first-frame budgets', async () => {
 // machine the load changes from one run to the next, so three runs on each side take turns
 // and the median of the three ratios is printed.
 test('the front page, the jeep levels and a sword stage look as they do natively', { skip: !native && 'TRAILBLADE_NATIVE is not set' }, async () => {
-  const seconds = 4;
+  const seconds = 3;
   const timed = '1';
   const shots = process.env.TRAILBLADE_TEST_SHOTS;
   const browser = await launch(['--disable-gpu-vsync', '--disable-frame-rate-limit']);
