@@ -47,10 +47,12 @@ Vec2 TextureCache::naturalSize(const Sprite& sprite) {
 }
 
 const TextureRegion* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
-    const std::string file = sprite.file.string();
-    if (failed_.count(file)) return nullptr;
+    const std::string& file = sprite.file.native();
+    if (failed_.find(file) != failed_.end()) return nullptr;
     const bool svg = isSvg(sprite.file);
-    const Key key = svg ? Key{file, bucket(std::fabs(pixels.x)), bucket(std::fabs(pixels.y))} : Key{file, 0, 0};
+    const std::tuple<std::string_view, int, int> key =
+        svg ? std::tuple<std::string_view, int, int>{file, bucket(std::fabs(pixels.x)), bucket(std::fabs(pixels.y))}
+            : std::tuple<std::string_view, int, int>{file, 0, 0};
     auto it = textures_.find(key);
     if (it != textures_.end() && it->second.slot) {
         // Still in the atlas, or read again below.
@@ -85,7 +87,7 @@ const TextureRegion* TextureCache::get(const Sprite& sprite, Vec2 pixels) {
             e.region = {e.texture.id, e.texture.width, e.texture.height, 0, 0, 1, 1};
         }
         SDL_FreeSurface(surface);
-        it = textures_.emplace(key, e).first;
+        it = textures_.emplace(Key{file, std::get<1>(key), std::get<2>(key)}, e).first;
     }
     it->second.lastUsed = frame_;
     return &it->second.region;

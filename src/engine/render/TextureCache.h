@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Math.h"
@@ -46,8 +47,9 @@ private:
     Log& log_;
     TextureAtlas* atlas_ = nullptr;
     std::map<std::string, Vec2> natural_;
-    std::map<std::string, bool> failed_;
-    std::map<Key, Entry> textures_;
+    // Both looked up by the sprite's own path (std::less<>), so a frame's lookups copy nothing.
+    std::map<std::string, bool, std::less<>> failed_;
+    std::map<Key, Entry, std::less<>> textures_;
     unsigned long frame_ = 0;
 };
 
