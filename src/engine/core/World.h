@@ -65,11 +65,18 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        findObjectsOfType(out, includeInactive);
+        return out;
+    }
+    // The same into `out`, emptied first: a caller that keeps the list from frame to frame
+    // allocates nothing once it has room.
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
         for (const auto& o : objects_)
             if (o->alive() && (includeInactive || o->activeInHierarchy()))
                 for (const auto& c : o->components())
                     if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
-        return out;
     }
 
     // Runs fn as the hook `hook` of c; an exception is logged naming the object, and the frame

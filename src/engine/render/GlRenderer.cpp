@@ -250,10 +250,14 @@ void GlRenderer::render() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : engine_.world().findObjectsOfType<Camera>())
-        if (c->enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*>& cameras = cameras_;
+    engine_.world().findObjectsOfType(cameras);
+    std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
+    // Insertion keeps equal depths in creation order without stable_sort's buffer; a scene
+    // has a camera or two.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) {
         glClearColor(0.12f, 0.13f, 0.15f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -354,15 +358,13 @@ void GlRenderer::useMeshProgram(const Mat4& viewProj, Vec3 eye, const Camera& ca
 }
 
 void GlRenderer::drawMeshes(const Mat4& viewProj, Vec3 eye, const Camera& camera) {
-    struct Item {
-        const GlMesh* mesh;
-        Mat4 model;
-        Color color;
-        bool unlit;
-        float distance;
-    };
-    std::vector<Item> opaque, translucent;
-    for (MeshRenderer* m : engine_.world().findObjectsOfType<MeshRenderer>()) {
+    using Item = MeshItem;
+    std::vector<Item>& opaque = opaque_;
+    std::vector<Item>& translucent = translucent_;
+    opaque.clear();
+    translucent.clear();
+    engine_.world().findObjectsOfType(meshRenderers_);
+    for (MeshRenderer* m : meshRenderers_) {
         if (!m->enabled()) continue;
         const Transform& t = m->transform();
         Vec3 position = t.position();

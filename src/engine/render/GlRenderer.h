@@ -14,12 +14,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/Mat4.h"
+#include "engine/render/MeshGeometry.h"
 
 namespace eng {
 
 class Engine;
 class Window;
 class Camera;
+class MeshRenderer;
+class ParticleEmitter;
+class SpriteRenderer;
+class Text;
 class TextureCache;
 class TextRaster;
 class GlProgram;
@@ -80,6 +85,30 @@ private:
     const GlMesh& gridMesh(const class MeshRenderer& m);
     const GlMesh* modelMesh(const std::string& path);
     void drawParticles(const Camera& camera);
+
+    // What a frame gathers to draw, kept from frame to frame so that drawing allocates nothing
+    // once the lists have room for the scene.
+    struct MeshItem {
+        const GlMesh* mesh;
+        Mat4 model;
+        Color color;
+        bool unlit;
+        float distance;
+    };
+    struct SpriteItem {
+        SpriteRenderer* sprite;
+        Text* text;
+        int order;
+        std::size_t seq;  // its place in the gathering: equal orders keep it
+    };
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<MeshItem> opaque_, translucent_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
+    std::vector<Text*> texts_;
+    std::vector<SpriteItem> spriteItems_;
+    std::vector<ParticleEmitter*> emitters_;
+    MeshGeometry particleGeometry_;
 
     Engine& engine_;
     Window& window_;

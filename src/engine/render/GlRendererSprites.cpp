@@ -30,8 +30,11 @@ void GlRenderer::drawParticles(const Camera& camera) {
     // Each particle a soft disc facing the camera: a fan from an opaque middle to a clear rim.
     constexpr int kRim = 6;
     const Vec3 right = camera.transform().right(), up = camera.transform().up();
-    MeshGeometry g;
-    for (ParticleEmitter* e : engine_.world().findObjectsOfType<ParticleEmitter>()) {
+    MeshGeometry& g = particleGeometry_;
+    g.vertices.clear();
+    g.indices.clear();
+    engine_.world().findObjectsOfType(emitters_);
+    for (ParticleEmitter* e : emitters_) {
         if (!e->enabled()) continue;
         for (const ParticleEmitter::Particle& p : e->particles()) {
             const float t = std::clamp(e->progress(p), 0.0f, 1.0f);
@@ -99,18 +102,19 @@ void GlRenderer::spriteQuad(const Mat4& mvp, const TextureRegion& texture, Color
 }
 
 void GlRenderer::drawSprites(const Mat4& viewProj, float pixelsPerUnitAtOne, Vec3 eye, const Camera& camera) {
-    struct Item {
-        SpriteRenderer* sprite;
-        Text* text;
-        int order;
-    };
-    std::vector<Item> items;
-    for (SpriteRenderer* s : engine_.world().findObjectsOfType<SpriteRenderer>())
-        if (s->enabled() && s->sprite) items.push_back({s, nullptr, s->sortingOrder});
-    for (Text* t : engine_.world().findObjectsOfType<Text>())
-        if (t->enabled() && t->worldSpace) items.push_back({nullptr, t, 1 << 20});
+    using Item = SpriteItem;
+    std::vector<Item>& items = spriteItems_;
+    items.clear();
+    engine_.world().findObjectsOfType(spriteRenderers_);
+    for (SpriteRenderer* s : spriteRenderers_)
+        if (s->enabled() && s->sprite) items.push_back({s, nullptr, s->sortingOrder, items.size()});
+    engine_.world().findObjectsOfType(texts_);
+    for (Text* t : texts_)
+        if (t->enabled() && t->worldSpace) items.push_back({nullptr, t, 1 << 20, items.size()});
     if (items.empty()) return;
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    // Equal orders keep the order they were gathered in, without stable_sort's buffer.
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
