@@ -15,6 +15,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Mat4.h"
 #include "engine/render/MeshGeometry.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng {
 
@@ -109,6 +110,7 @@ private:
     std::vector<SpriteItem> spriteItems_;
     std::vector<ParticleEmitter*> emitters_;
     MeshGeometry particleGeometry_;
+    UiLayoutLists uiLayout_;
 
     Engine& engine_;
     Window& window_;

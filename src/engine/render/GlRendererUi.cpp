@@ -143,14 +143,17 @@ void GlRenderer::drawUiElement(const UiElement& e) {
 
 void GlRenderer::drawUi(const Camera* camera) {
     WorldToScreen toScreen;
+    // Held here and captured by reference, so the function is small enough to need no heap.
+    const Mat4 viewProj = camera ? viewProjection(*camera) : Mat4::identity();
     if (camera) {
-        toScreen = [viewProj = viewProjection(*camera), size = viewport_](Vec3 world) -> std::optional<Vec2> {
+        toScreen = [&viewProj, size = viewport_](Vec3 world) -> std::optional<Vec2> {
             const Vec3 ndc = viewProj.transformPoint(world);
             if (ndc.z < -1 || ndc.z > 1) return std::nullopt;
             return Vec2{(ndc.x * 0.5f + 0.5f) * size.x, (ndc.y * 0.5f + 0.5f) * size.y};
         };
     }
-    const auto elements = layoutUi(engine_.world(), viewport_, toScreen);
+    layoutUi(engine_.world(), viewport_, toScreen, uiLayout_);
+    const std::vector<UiElement>& elements = uiLayout_.elements;
     if (elements.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

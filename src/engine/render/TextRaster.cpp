@@ -35,7 +35,9 @@ const TextureRegion* TextRaster::get(const std::string& text, bool rich, Color c
     pixelSize = std::min(pixelSize, 512);
     color.a = 1;
     const int column = int(align) % 3;  // 0 left, 1 centre, 2 right
-    const Key key{text, rich, pack(color), pixelSize, maxWidth, column, face ? face->path : std::string()};
+    const std::string_view facePath = face ? std::string_view(face->path) : std::string_view();
+    const std::tuple<std::string_view, bool, unsigned, int, int, int, std::string_view> key{
+        text, rich, pack(color), pixelSize, maxWidth, column, facePath};
     if (auto it = textures_.find(key); it != textures_.end()) {
         Entry& e = it->second;
         const TextureRegion* inAtlas = e.slot && atlas_ ? atlas_->find(*e.slot) : nullptr;
@@ -78,7 +80,7 @@ const TextureRegion* TextRaster::get(const std::string& text, bool rich, Color c
         e.region = {e.texture.id, e.texture.width, e.texture.height, 0, 0, 1, 1};
     }
     SDL_FreeSurface(target);
-    auto it = textures_.emplace(key, e).first;
+    auto it = textures_.emplace(Key{text, rich, pack(color), pixelSize, maxWidth, column, std::string(facePath)}, e).first;
     return it->second.region.id ? &it->second.region : nullptr;
 }
 

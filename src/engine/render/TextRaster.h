@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Math.h"
@@ -48,7 +49,8 @@ private:
 
     FontCache fonts_;
     TextureAtlas* atlas_ = nullptr;
-    std::map<Key, Entry> textures_;
+    // Looked up by views of the text and font path (std::less<>): a frame's lookups copy nothing.
+    std::map<Key, Entry, std::less<>> textures_;
     unsigned long frame_ = 0;
 };
 

@@ -57,19 +57,31 @@ Rect worldAnchoredRect(const GameObject& canvas, Vec2 point, Vec2 full) {
 }
 
 std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen) {
-    std::vector<std::pair<Canvas*, GameObject*>> roots;
-    for (GameObject* o : world.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        Canvas* c = o->getComponent<Canvas>();
-        if (!c || !c->enabled()) continue;
+    UiLayoutLists lists;
+    layoutUi(world, screen, worldToScreen, lists);
+    return std::move(lists.elements);
+}
+
+void layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen, UiLayoutLists& lists) {
+    auto& roots = lists.roots;
+    auto& out = lists.elements;
+    roots.clear();
+    out.clear();
+    world.findObjectsOfType(lists.canvases);
+    for (Canvas* c : lists.canvases) {
+        GameObject* o = &c->gameObject();
+        // An object's first canvas is the one that counts.
+        if (o->getComponent<Canvas>() != c || !c->enabled()) continue;
         // A canvas inside another canvas is laid out as part of its parent's tree.
         bool nested = false;
         for (GameObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
         if (!nested) roots.push_back({c, o});
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
-    std::vector<UiElement> out;
+    // By sorting order, equal orders in creation order: insertion, as there are a few canvases
+    // and stable_sort would take a buffer.
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && roots[j].first->sortingOrder < roots[j - 1].first->sortingOrder; --j)
+            std::swap(roots[j], roots[j - 1]);
     for (auto [canvas, object] : roots) {
         const float s = canvasScale(*canvas, screen);
         Rect full{0, 0, screen.x / s, screen.y / s};
@@ -81,7 +93,6 @@ std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToSc
         }
         collect(*object, *canvas, full, Placement{}, s, out);
     }
-    return out;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,15 @@ using WorldToScreen = std::function<std::optional<Vec2>(Vec3)>;
 
 // Without `worldToScreen`, canvases anchored in the world are left out.
 std::vector<UiElement> layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen = {});
+
+// The same into `elements`, emptied first; a caller that keeps the lists from frame to frame
+// (the renderer) lays the UI out without allocating once they have room.
+struct UiLayoutLists {
+    std::vector<UiElement> elements;
+    std::vector<Canvas*> canvases;
+    std::vector<std::pair<Canvas*, GameObject*>> roots;
+};
+void layoutUi(const World& world, Vec2 screen, const WorldToScreen& worldToScreen, UiLayoutLists& lists);
 
 // Where a world-anchored canvas stands, in reference pixels of a screen `full` wide and high:
 // its pivot at `point`, moved as little as it takes to be whole on the screen.
