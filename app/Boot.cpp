@@ -42,7 +42,6 @@ std::unique_ptr<eng::Engine> startEngine(const GameStart& start, std::string& er
         // The store logs why it cannot be opened; the game then plays on memory and says so.
         engine->setPrefs(eng::openPlayerPrefs(*start.prefsPath, engine->log()));
     }
-    registerGeneratedGameScenes(*engine);
     return engine;
 }
 

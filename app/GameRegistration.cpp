@@ -24,11 +24,8 @@ void registerGameClasses() {
     registerSceneClasses();
 }
 
-void registerGeneratedGameScenes(eng::Engine& engine) { registerGeneratedScenes(engine.scenes()); }
-
 void registerAllGameScenes(eng::Engine& engine) {
     eng::SceneManager& scenes = engine.scenes();
     for (const std::string& name : eng::sceneFileNames(engine.resources()))
         if (!scenes.has(name)) scenes.add(name, [&engine, name] { eng::loadSceneFile(engine, name); });
-    registerGeneratedScenes(scenes);
 }

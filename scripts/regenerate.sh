@@ -27,7 +27,7 @@ generators() {
     python3 scripts/models/make_scenery_models.py
     python3 scripts/levels/make_jeep_levels.py
     python3 scripts/levels/make_level_pictures.py
-    (cd scripts/scenes && python3 make_menu_scenes.py && python3 make_level_scenes.py)
+    (cd scripts/scenes && python3 make_menu_scenes.py && python3 make_level_scenes.py && python3 make_stage_scene.py)
 }
 
 work="$(mktemp -d)"

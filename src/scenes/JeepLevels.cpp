@@ -19,25 +19,11 @@
 #include "scenes/JeepSpeedPickup.h"
 #include "scenes/LevelData.h"
 #include "scenes/LevelTunings.h"
+#include "scenes/SceneRoots.h"
 
 namespace scenes {
 
 namespace {
-
-template <class C>
-std::string classNameOf() {
-    const eng::TypeInfo* type = eng::types().find(typeid(C));
-    return type ? type->name : "?";
-}
-
-// The first of the scene's root objects that has a T: the scene file declares the managers as
-// roots, and looking only there spares a walk over every object of the levels.
-template <class T>
-T* rootComponent(const eng::GameObject& self) {
-    for (eng::GameObject* o : self.world().roots(self.scene()))
-        if (T* t = o->getComponent<T>()) return t;
-    return nullptr;
-}
 
 // The played level's light and sky: the sun's colour, strength and height, and the haze the
 // far side of the level fades into.

@@ -42,35 +42,20 @@ inline constexpr Tuning kRidgeAlongReach{4.0f, "widths", "how far along the way 
 inline constexpr Tuning kRidgeFlankReach{15.0f, "flanks", "how far beyond its span a ridge is worked out"};
 inline constexpr Tuning kHillReach{4.0f, "radii", "how far from its centre a hill is worked out"};
 
-// The sword game's character and its sword, in world units, kilograms and seconds.
-inline constexpr Tuning kSwordGravityScale{2.04f, "x world gravity",
-    "how hard the character and the sword fall (about 20 units/s²): at 1 (9.81) a body one unit tall walking 10 "
-    "units a second floats"};
-inline constexpr Tuning kSwordCharacterMass{1.0f, "kg",
-    "the character's mass; light enough for the sword's motor to lift it with the longest blade"};
-inline constexpr Tuning kSwordCharacterSize{eng::Vec2{0.6f, 1.0f}, "units",
-    "the character's capsule, width and height; the course's steps and gaps are laid out for a body one unit tall"};
-inline constexpr Tuning kSwordHingeHeight{0.15f, "units", "the sword's hinge above the character's centre"};
-inline constexpr Tuning kSwordMass{0.25f, "kg", "the first form's sword; heavier swings slower and lifts the character less"};
-inline constexpr Tuning kSwordBladeLength{0.9f, "units", "the first form's blade, from the hinge to the tip"};
-inline constexpr Tuning kSwordBladeWidth{0.12f, "units", "the blade's collider"};
-inline constexpr Tuning kSwordBladeFriction{0.4f, "", "the blade's grip on the ground it pushes against"};
+// The sword game's course, in world units. (The character, its sword and the camera are
+// written into the scene file by scripts/scenes/make_stage_scene.py, with their values.)
 inline constexpr Tuning kSwordGroundFriction{0.8f, "", "the course's ground and the dragon's bulk"};
 inline constexpr Tuning kSwordStandHeight{0.6f, "units",
     "a checkpoint's place above the ground: a character put there has its centre half a body up"};
 // How the sword game is drawn.
 inline constexpr Tuning kSwordArtPixelsPerUnit{128.0f, "px per unit", "the sword game's drawings, unless one says otherwise"};
-inline constexpr Tuning kSwordHeroPixelsPerUnit{90.0f, "px per unit",
-    "the hero's drawing: about 1.25 units tall, a grown man beside the blacksmith"};
-inline constexpr Tuning kSwordHeroRaise{0.18f, "units", "how far the hero's drawing is raised, to put its feet on the body's bottom"};
 inline constexpr Tuning kSwordGrassDepth{0.3f, "units", "the grass band on a flat stretch of ground"};
-inline constexpr Tuning kSwordCameraHalfHeight{5.0f, "units", "half the height the sword game's camera shows"};
 // Sorting orders, back to front: the course, its props, the characters, their effects (the
 // scenery of the strip file gives its own).
 inline constexpr Tuning kSwordOrderGround{0, "order", "the ground; its grass or slope one above"};
 inline constexpr Tuning kSwordOrderProps{5, "order", "flags and the anvil; a reached flag one above"};
-inline constexpr Tuning kSwordOrderCharacters{10, "order", "the hero, the blacksmith and the dragon; the sword one above"};
-inline constexpr Tuning kSwordOrderEffects{15, "order", "the sword's spark and the dragon's fire"};
+inline constexpr Tuning kSwordOrderCharacters{10, "order", "the blacksmith and the dragon (as the hero)"};
+inline constexpr Tuning kSwordOrderEffects{15, "order", "the dragon's fire (as the sword's spark)"};
 
 }  // namespace LevelTunings
 

@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "scenes/JeepLevels.h"
-#include "scenes/SwordStageScene.h"
+#include "scenes/SwordCourse.h"
 #include "scenes/TrialCourse.h"
 
 namespace {
@@ -45,8 +45,8 @@ void registerSceneClasses() {
         .field(REFLECTED(scenes::TrialCourse, vehicle))
         .field(REFLECTED(scenes::TrialCourse, failPanel))
         .buildsInPlace(&scenes::TrialCourse::build);
-}
-
-void registerGeneratedScenes(eng::SceneManager& scenes) {
-    registerSwordStageScene(scenes);
+    eng::types()
+        .add(REFLECTED_TYPE(scenes::SwordCourse), kNamespace)
+        .field(REFLECTED(scenes::SwordCourse, strip))
+        .buildsInPlace(&scenes::SwordCourse::build);
 }

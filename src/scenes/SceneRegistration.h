@@ -1,6 +1,4 @@
 #pragma once
-// Registers the classes of the scene builders with the type registry, and the scenes built in
-// code with the scene manager (a scene file of the same name is replaced by them).
-namespace eng { class SceneManager; }
+// Registers the classes of the content builders (the components that build a level's content
+// where they stand in its scene file) with the type registry.
 void registerSceneClasses();
-void registerGeneratedScenes(eng::SceneManager& scenes);

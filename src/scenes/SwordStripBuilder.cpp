@@ -138,9 +138,9 @@ R57::Dragon& buildDragon(eng::GameObject& room, const SwordDragonRoomLayout& lay
     return dragon;
 }
 
-eng::GameObject& buildDragonRoom(eng::GameObject* parent, const SwordDragonRoomLayout& layout, float bottom,
+eng::GameObject& buildDragonRoom(const SwordDragonRoomLayout& layout, float bottom,
                                  R57::Dragon*& dragonOut) {
-    eng::GameObject& room = eng::createObject("DragonRoom", parent);
+    eng::GameObject& room = eng::createObject("DragonRoom");
     buildGround(room, layout.ground, layout.surface, bottom);
     buildScenery(room, layout.scenery);
     R57::Dragon& dragon = buildDragon(room, layout);
@@ -165,19 +165,16 @@ eng::GameObject& buildDragonRoom(eng::GameObject* parent, const SwordDragonRoomL
 
 }  // namespace
 
-SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layout) {
+SwordStrip buildSwordStrip(R57::StageMgr& stageMgr, const SwordStripLayout& layout) {
     SwordStrip strip;
     if (layout.blockWidth != R57::StageMgr::kStageWidth)
         eng::log().error(std::string(kSwordStripFile) + ": blocks are " + std::to_string(layout.blockWidth) +
                          " units wide, but the stage manager spaces them " + std::to_string(R57::StageMgr::kStageWidth) +
                          " apart");
-    eng::GameObject& manager = eng::createObject("StageMgr", parent);
-    auto& stageMgr = manager.addComponent<R57::StageMgr>();
-    strip.stageMgr = &stageMgr;
 
     int blockIndex = 0;
     for (const SwordBlockLayout& blockLayout : layout.blocks) {
-        eng::GameObject& block = eng::createObject(blockLayout.name, parent);
+        eng::GameObject& block = eng::createObject(blockLayout.name);
         block.transform().setPosition({layout.blockWidth * static_cast<float>(blockIndex), 0, 0});
         buildGround(block, blockLayout.ground, blockLayout.surface, layout.groundBottom);
         // The near hills stay with the course while the sky and the mountains follow the
@@ -196,7 +193,7 @@ SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layo
         stageMgr.stages.push_back(&block);
         ++blockIndex;
     }
-    strip.dragonRoom = &buildDragonRoom(parent, layout.dragonRoom, layout.groundBottom, strip.dragon);
+    strip.dragonRoom = &buildDragonRoom(layout.dragonRoom, layout.groundBottom, strip.dragon);
     stageMgr.DragonRoom = strip.dragonRoom;
     return strip;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the sword game's course, as its level file lays it out, into the scene being built:
 // the stage blocks with their ground, scenery and checkpoints, the dragon's room with the
-// dragon, its greeting area and its sword triggers, the blacksmith by the start, and the
-// strip's manager wired to all of them.
+// dragon, its greeting area and its sword triggers, the blacksmith by the start, all wired to
+// the strip's manager.
 
 #include <vector>
 
@@ -19,7 +19,6 @@ namespace scenes {
 struct SwordStripLayout;
 
 struct SwordStrip {
-    R57::StageMgr* stageMgr = nullptr;
     std::vector<eng::GameObject*> blocks;
     eng::GameObject* dragonRoom = nullptr;
     std::vector<R57::CheckPointItem*> checkPoints;
@@ -27,8 +26,9 @@ struct SwordStrip {
     R57::BlackSmith* blackSmith = nullptr;
 };
 
-// Everything goes under `parent` (roots when null). Blocks are placed where the layout puts
-// them for one stage; the manager lays them out again when the scene starts.
-SwordStrip buildSwordStrip(eng::GameObject* parent, const SwordStripLayout& layout);
+// Everything is made as root objects of the scene, handed to `stageMgr`. Blocks are placed
+// where the layout puts them for one stage; the manager lays them out again when the scene
+// starts.
+SwordStrip buildSwordStrip(R57::StageMgr& stageMgr, const SwordStripLayout& layout);
 
 }  // namespace scenes

@@ -43,7 +43,7 @@ inline constexpr std::array all{
     Entry{MainMenu, MadeBy::File},          Entry{VehicleSelection, MadeBy::File},
     Entry{LevelSelectionJeep1, MadeBy::File}, Entry{LevelSelectionJeep2, MadeBy::File},
     Entry{GameplayJeep1, MadeBy::File},     Entry{GameplayJeep2, MadeBy::File},
-    Entry{SwordMain, MadeBy::File},         Entry{SwordStage, MadeBy::Code, SwordMain},
+    Entry{SwordMain, MadeBy::File},         Entry{SwordStage, MadeBy::File, SwordMain},
     Entry{Trials, MadeBy::File},            Entry{NumberedTrials[0], MadeBy::File},
     Entry{NumberedTrials[1], MadeBy::File}, Entry{NumberedTrials[2], MadeBy::File},
     Entry{NumberedTrials[3], MadeBy::File}, Entry{NumberedTrials[4], MadeBy::File},

@@ -41,6 +41,8 @@ struct SceneText {
 };
 
 void collectTexts(const eng::Value& object, const std::string& path, std::vector<SceneText>& out) {
+    // Developers' tools (the sword game's cheat panel) are never made in players' runs.
+    if (object.value("developersOnly", false)) return;
     const std::string here = path + "/" + object.value("name", std::string("?"));
     std::optional<std::string> text, key;
     for (const eng::Value& c : object.value("components", eng::Value::array())) {

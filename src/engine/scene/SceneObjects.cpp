@@ -76,6 +76,10 @@ public:
             engine_.log().error(where_ + ": " + place + " has no \"name\" and is left out, with its children");
             return;
         }
+        // Tools for developers (a cheat panel) are left out of players' runs altogether.
+        if (const auto only = desc.find("developersOnly");
+            only != desc.end() && only->is_boolean() && only->get<bool>() && !engine_.switches().developer)
+            return;
         GameObject& o = engine_.world().create(desc["name"].get<std::string>(), parent);
         built_.push_back(&o);
         if (const Value* tag = field(desc, o, "tag", &Value::is_string, "a string")) o.setTag(tag->get<std::string>());

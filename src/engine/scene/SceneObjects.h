@@ -11,6 +11,8 @@
 // fields are set, and it builds, as soon as it is made, so that its objects take their place in
 // the scene's creation order.
 //
+// An object marked "developersOnly": true is made, with its children, only in developer runs.
+//
 // References resolve among the objects made here first (path or unique name), then among
 // every loaded object. A damaged part loses only itself: each bad field, component, object or
 // link is one error line, and the rest is built.
