@@ -143,7 +143,11 @@ browser_driver() {
 browser_tests() {
     command -v chromium >/dev/null || [ -n "${CHROMIUM:-}" ] ||
         { echo "web.sh: no chromium on PATH (Debian's package chromium, or set CHROMIUM)" >&2; return 1; }
-    TRAILBLADE_SITE="$site" TRAILBLADE_NATIVE="$native" node --test --test-concurrency=1 web/tests/
+    # One test file at a time (each starts a browser); Debian's Node 18 runs them so anyway and
+    # lacks the option.
+    local one_at_a_time=()
+    if node --test-concurrency=1 -e 0 >/dev/null 2>&1; then one_at_a_time=(--test-concurrency=1); fi
+    TRAILBLADE_SITE="$site" TRAILBLADE_NATIVE="$native" node --test "${one_at_a_time[@]}" web/tests/
 }
 
 case "$mode" in
