@@ -34,10 +34,12 @@ void CameraController::fixedUpdate() {
     if (follow_Target) {
         const float aim = MathUtils::Clamp(lookAhead_Offset, -max_LookAhead, max_LookAhead);
         lookAhead = MathUtils::Lerp(lookAhead, aim, dt * lookAhead_LerpRate);
-        transform().setPosition(CalculateFollowPos(dt * follow_Rate));
+        // A camera at rest is left alone: a write would have everything under it look again.
+        const eng::Vec3 follow = CalculateFollowPos(dt * follow_Rate);
+        if (!(follow == transform().position())) transform().setPosition(follow);
     }
-    const eng::Vec3 offset = ShakeStep(dt);
-    if (camera) camera->transform().setLocalPosition(origin_Pos + offset);
+    const eng::Vec3 local = origin_Pos + ShakeStep(dt);
+    if (camera && !(camera->transform().localPosition() == local)) camera->transform().setLocalPosition(local);
 }
 
 eng::Vec3 CameraController::CalculateFollowPos(float t) {

@@ -49,9 +49,19 @@ public:
     // as every hook of the frame asks it).
     inline bool isActiveAndEnabled() const;
     bool started() const { return started_; }
-    // Whether the class declares any of the 2D (3D) contact hooks; that physics reports to no other.
-    bool takes2DContacts() const { return takes2DContacts_; }
-    bool takes3DContacts() const { return takes3DContacts_; }
+    // The contact hooks, a bit each, for the set a class declares (contactHooks()).
+    enum ContactHook : unsigned {
+        kTriggerEnter2D = 1u << 0, kTriggerStay2D = 1u << 1, kTriggerExit2D = 1u << 2,
+        kCollisionEnter2D = 1u << 3, kCollisionStay2D = 1u << 4, kCollisionExit2D = 1u << 5,
+        kTriggerEnter3D = 1u << 6, kTriggerStay3D = 1u << 7, kTriggerExit3D = 1u << 8,
+        kCollisionEnter3D = 1u << 9, kCollisionStay3D = 1u << 10, kCollisionExit3D = 1u << 11,
+        kContactHooks2D = 0x3fu, kContactHooks3D = 0xfc0u,
+    };
+    // The contact hooks the class declares; physics calls no other. All of them when the class
+    // is not known (a behaviour not added through addComponent<T>).
+    unsigned contactHooks() const { return contactHooks_; }
+    bool takes2DContacts() const { return (contactHooks_ & kContactHooks2D) != 0; }
+    bool takes3DContacts() const { return (contactHooks_ & kContactHooks3D) != 0; }
     // Rank among all behaviours ever attached: the order of the frame's hooks.
     unsigned long creationOrder() const { return creationOrder_; }
 
@@ -70,8 +80,7 @@ private:
     // Whether the class overrides these hooks; one that does not is left out of their pass.
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
-    bool takes2DContacts_ = true;
-    bool takes3DContacts_ = true;
+    unsigned contactHooks_ = kContactHooks2D | kContactHooks3D;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;
@@ -92,36 +101,42 @@ constexpr bool declaresFixedUpdate() {
     else return true;
 }
 
-// True when T, or a class between it and Behaviour, declares one of the 2D (3D) contact hooks
-// (a hook declared private counts as declared, as above).
-#define ENG_DECLARES(hook, type) \
-    if constexpr (requires { &T::hook; }) any = any || !std::is_same_v<decltype(&T::hook), type>; \
-    else any = true;
+// The contact hooks that T, or a class between it and Behaviour, declares (a hook declared
+// private counts as declared, as above).
+#define ENG_DECLARES(hook, type, bit)                                                        \
+    if constexpr (requires { &T::hook; }) {                                                  \
+        if (!std::is_same_v<decltype(&T::hook), type>) hooks |= Behaviour::bit;              \
+    } else {                                                                                 \
+        hooks |= Behaviour::bit;                                                             \
+    }
+template <class T>
+constexpr unsigned declaredContactHooks() {
+    using TriggerHook2D = void (Behaviour::*)(Collider2D&);
+    using CollisionHook2D = void (Behaviour::*)(const Collision2D&);
+    using TriggerHook = void (Behaviour::*)(Collider&);
+    using CollisionHook = void (Behaviour::*)(const Collision&);
+    unsigned hooks = 0;
+    ENG_DECLARES(onTriggerEnter2D, TriggerHook2D, kTriggerEnter2D)
+    ENG_DECLARES(onTriggerStay2D, TriggerHook2D, kTriggerStay2D)
+    ENG_DECLARES(onTriggerExit2D, TriggerHook2D, kTriggerExit2D)
+    ENG_DECLARES(onCollisionEnter2D, CollisionHook2D, kCollisionEnter2D)
+    ENG_DECLARES(onCollisionStay2D, CollisionHook2D, kCollisionStay2D)
+    ENG_DECLARES(onCollisionExit2D, CollisionHook2D, kCollisionExit2D)
+    ENG_DECLARES(onTriggerEnter, TriggerHook, kTriggerEnter3D)
+    ENG_DECLARES(onTriggerStay, TriggerHook, kTriggerStay3D)
+    ENG_DECLARES(onTriggerExit, TriggerHook, kTriggerExit3D)
+    ENG_DECLARES(onCollisionEnter, CollisionHook, kCollisionEnter3D)
+    ENG_DECLARES(onCollisionStay, CollisionHook, kCollisionStay3D)
+    ENG_DECLARES(onCollisionExit, CollisionHook, kCollisionExit3D)
+    return hooks;
+}
 template <class T>
 constexpr bool declares2DContacts() {
-    using TriggerHook = void (Behaviour::*)(Collider2D&);
-    using CollisionHook = void (Behaviour::*)(const Collision2D&);
-    bool any = false;
-    ENG_DECLARES(onTriggerEnter2D, TriggerHook)
-    ENG_DECLARES(onTriggerStay2D, TriggerHook)
-    ENG_DECLARES(onTriggerExit2D, TriggerHook)
-    ENG_DECLARES(onCollisionEnter2D, CollisionHook)
-    ENG_DECLARES(onCollisionStay2D, CollisionHook)
-    ENG_DECLARES(onCollisionExit2D, CollisionHook)
-    return any;
+    return (declaredContactHooks<T>() & Behaviour::kContactHooks2D) != 0;
 }
 template <class T>
 constexpr bool declares3DContacts() {
-    using TriggerHook = void (Behaviour::*)(Collider&);
-    using CollisionHook = void (Behaviour::*)(const Collision&);
-    bool any = false;
-    ENG_DECLARES(onTriggerEnter, TriggerHook)
-    ENG_DECLARES(onTriggerStay, TriggerHook)
-    ENG_DECLARES(onTriggerExit, TriggerHook)
-    ENG_DECLARES(onCollisionEnter, CollisionHook)
-    ENG_DECLARES(onCollisionStay, CollisionHook)
-    ENG_DECLARES(onCollisionExit, CollisionHook)
-    return any;
+    return (declaredContactHooks<T>() & Behaviour::kContactHooks3D) != 0;
 }
 #undef ENG_DECLARES
 

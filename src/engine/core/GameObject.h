@@ -50,8 +50,7 @@ public:
             Behaviour& b = *c;
             b.hasUpdate_ = declaresUpdate<T>();
             b.hasFixedUpdate_ = declaresFixedUpdate<T>();
-            b.takes2DContacts_ = declares2DContacts<T>();
-            b.takes3DContacts_ = declares3DContacts<T>();
+            b.contactHooks_ = declaredContactHooks<T>();
         }
         T& ref = *c;
         attach(std::move(c));

@@ -34,18 +34,26 @@ const char* hookName(int phase, bool trigger) {
 
 enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 
-bool takes2DContacts(const GameObject& o) {
+// The hook of a phase: enter, stay and exit follow each other in the bits.
+unsigned hookBit(int phase, bool trigger) {
+    return (trigger ? Behaviour::kTriggerEnter2D : Behaviour::kCollisionEnter2D) << phase;
+}
+
+bool hears(const GameObject& o, unsigned hooks) {
     for (const Behaviour* b : o.contactBehaviours())
-        if (b->takes2DContacts()) return true;
+        if (b->contactHooks() & hooks) return true;
     return false;
 }
 
-// Whether a behaviour on the collider's object, or on its body's, hears of its contacts.
-bool listened(const Collider2D& c) {
-    if (takes2DContacts(c.gameObject())) return true;
+// Whether a behaviour on the collider's object, or on its body's, declares one of `hooks`.
+bool listened(const Collider2D& c, unsigned hooks) {
+    if (hears(c.gameObject(), hooks)) return true;
     const Rigidbody2D* host = c.impl().host;
-    return host && &host->gameObject() != &c.gameObject() && takes2DContacts(host->gameObject());
+    return host && &host->gameObject() != &c.gameObject() && hears(host->gameObject(), hooks);
 }
+
+constexpr unsigned kCollisionHooks2D =
+    Behaviour::kCollisionEnter2D | Behaviour::kCollisionStay2D | Behaviour::kCollisionExit2D;
 
 Vec2 velocityOf(const Collider2D* c) {
     const Rigidbody2D* h = c->impl().host;
@@ -79,7 +87,7 @@ void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collid
     const std::size_t n = target.contactBehaviours().size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = target.contactBehaviours()[i];
-        if (!b->takes2DContacts() || !b->isActiveAndEnabled()) continue;
+        if (!(b->contactHooks() & hookBit(phase, trigger)) || !b->isActiveAndEnabled()) continue;
         const HookCall call{b, phase, trigger, &other, &col};
         const HookCall* p = &call;
         world.guard(*b, hookName(phase, trigger), [p] { (*p)(); });
@@ -90,8 +98,9 @@ void deliverSide(World& world, Collider2D* self, Collider2D* other, const Contac
     GameObject& own = self->gameObject();
     const Rigidbody2D* host = self->impl().host;
     GameObject* hostObject = host && host->alive() && &host->gameObject() != &own ? &host->gameObject() : nullptr;
-    // Most sides (ground, walls) have no one listening: nothing to work out for them.
-    if (!takes2DContacts(own) && !(hostObject && takes2DContacts(*hostObject))) return;
+    // Most sides (ground, walls) have no one listening for this phase: nothing to work out.
+    const unsigned hook = hookBit(phase, p.trigger);
+    if (!hears(own, hook) && !(hostObject && hears(*hostObject, hook))) return;
     Collision2D col;
     col.collider = other;
     col.otherCollider = self;
@@ -125,7 +134,7 @@ void gather(PhysicsWorld2D::Impl& w) {
         p.b = aFirst ? cb : ca;
         p.trigger = ca->isTrigger() || cb->isTrigger();
         // Where and how two solids touch is worked out only for pairs someone hears of.
-        if (!p.trigger && (listened(*ca) || listened(*cb))) {
+        if (!p.trigger && (listened(*ca, kCollisionHooks2D) || listened(*cb, kCollisionHooks2D))) {
             b2WorldManifold m;
             c->GetWorldManifold(&m);
             const int points = c->GetManifold()->pointCount;

@@ -71,12 +71,23 @@ struct HookCall {
     }
 };
 
+// The hook of a phase: enter, stay and exit follow each other in the bits.
+unsigned hookBit(ContactPhase phase, bool trigger) {
+    return (trigger ? Behaviour::kTriggerEnter3D : Behaviour::kCollisionEnter3D) << static_cast<int>(phase);
+}
+
+bool hears(const GameObject& o, unsigned hook) {
+    for (const Behaviour* b : o.contactBehaviours())
+        if (b->contactHooks() & hook) return true;
+    return false;
+}
+
 void deliverTo(World& world, GameObject& target, const HookCall& base) {
     // Hooks may add components: only those present when the report began are called.
     const std::size_t n = target.contactBehaviours().size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = target.contactBehaviours()[i];
-        if (!b->takes3DContacts() || !b->isActiveAndEnabled()) continue;
+        if (!(b->contactHooks() & hookBit(base.phase, base.trigger)) || !b->isActiveAndEnabled()) continue;
         HookCall call = base;
         call.behaviour = b;
         const HookCall* p = &call;
@@ -86,6 +97,12 @@ void deliverTo(World& world, GameObject& target, const HookCall& base) {
 
 // Reports one side of a pair: to the collider's object, then to its body's object if another.
 void deliverSide(World& world, Collider* self, Collider* other, const Contact& c, Vec3 normal, ContactPhase phase) {
+    GameObject& own = self->gameObject();
+    const Rigidbody* host = self->impl()->host;
+    GameObject* hostObject = host && host->alive() && &host->gameObject() != &own ? &host->gameObject() : nullptr;
+    // Most sides (ground, scenery) have no one listening for this phase: nothing to work out.
+    const unsigned hook = hookBit(phase, c.trigger);
+    if (!hears(own, hook) && !(hostObject && hears(*hostObject, hook))) return;
     Collision collision;
     collision.collider = other;
     collision.gameObject = &other->gameObject();
@@ -93,10 +110,9 @@ void deliverSide(World& world, Collider* self, Collider* other, const Contact& c
     collision.normal = normal;
     collision.relativeVelocity = toEng(velocityOf(other) - velocityOf(self));
     const HookCall base{nullptr, phase, c.trigger, other, &collision};
-    GameObject& own = self->gameObject();
     deliverTo(world, own, base);
-    const Rigidbody* host = self->impl()->host;
-    if (host && host->alive() && &host->gameObject() != &own) deliverTo(world, host->gameObject(), base);
+    // The host may have gone in a hook of its own object.
+    if (hostObject && host->alive()) deliverTo(world, *hostObject, base);
 }
 
 void deliver(World& world, const Contact& c, ContactPhase phase) {
