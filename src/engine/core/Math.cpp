@@ -15,25 +15,6 @@ Quat Quat::euler(Vec3 d) {
     return axisAngle(Vec3::up(), d.y) * axisAngle(Vec3::right(), d.x) * axisAngle(Vec3::forward(), d.z);
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    const Vec3 q{x, y, z};
-    const Vec3 t = cross(q, v) * 2.0f;
-    return v + t * w + cross(q, t);
-}
-
-Quat Quat::normalized() const {
-    const float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return {};
-    return {x / l, y / l, z / l, w / l};
-}
-
 static float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;

@@ -61,10 +61,24 @@ struct Quat {
     static Quat euler(Vec3 degrees);
     static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
     Vec3 eulerAngles() const;
-    Quat operator*(const Quat& o) const;
-    Vec3 operator*(Vec3 v) const;
+    // Inline: every placement read or written goes through these.
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y,
+                w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w,
+                w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        const Vec3 q{x, y, z};
+        const Vec3 t = cross(q, v) * 2.0f;
+        return v + t * w + cross(q, t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
+    Quat normalized() const {
+        const float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-12f) return {};
+        return {x / l, y / l, z / l, w / l};
+    }
     bool operator==(const Quat&) const = default;
 };
 

@@ -48,9 +48,11 @@ HostValue HostLink::call(const std::string& method, const std::vector<HostValue>
 void HostLink::sendMessage(const std::string& object, const std::string& method, std::optional<std::string> arg) {
     const std::lock_guard<std::mutex> lock(queueMutex_);
     queue_.push_back({object, method, std::move(arg)});
+    queued_.store(true, std::memory_order_release);
 }
 
 void HostLink::deliverMessages() {
+    if (!queued_.exchange(false, std::memory_order_acquire)) return;
     std::vector<Message> messages;
     {
         const std::lock_guard<std::mutex> lock(queueMutex_);

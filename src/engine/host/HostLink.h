@@ -2,6 +2,7 @@
 // The engine's side of the host: the host API when there is one, and the messages the host
 // sends to named objects, queued and delivered between frames (also at time scale 0).
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,8 @@ private:
     // sendMessage may be called from the host's own thread.
     std::mutex queueMutex_;
     std::vector<Message> queue_;
+    // Set with each message, so that a frame with none (nearly all) takes no lock.
+    std::atomic<bool> queued_{false};
 };
 
 }  // namespace eng

@@ -76,7 +76,9 @@ void SpriteAnimator::update() {
     const int n = static_cast<int>(next->frames.size());
     int frame = static_cast<int>(std::floor(time_ * std::max(next->framesPerSecond, 0.0f)));
     frame = next->loop ? frame % n : std::min(frame, n - 1);
-    r->sprite = next->frames[static_cast<std::size_t>(frame)];
+    // Most frames show the frame already shown: no need to swap the shared handle.
+    const SpriteRef& shown = next->frames[static_cast<std::size_t>(frame)];
+    if (r->sprite != shown) r->sprite = shown;
 }
 
 }  // namespace eng

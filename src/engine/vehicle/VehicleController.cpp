@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
@@ -88,6 +89,15 @@ struct VehicleController::Impl : btActionInterface {
     void applyDrive(btScalar dt);
     void coast(btRigidBody& body, const btVector3& forward, btScalar along, btScalar dt);
     bool coasting = false;  // neither throttle nor brake this step
+
+    // What the wheels were last laid out from: most steps nothing changed.
+    struct Tuning {
+        float trackWidth, wheelBase, axleHeight, suspensionRest, wheelRadius, suspensionStiffness,
+            dampingCompression, dampingRelaxation, frictionSlip, rollInfluence, mass;
+        Vec3 centerOfMass;
+        bool operator==(const Tuning&) const = default;
+    };
+    std::optional<Tuning> laidOut;
 };
 
 namespace {
@@ -110,6 +120,7 @@ void VehicleController::Impl::build(Rigidbody& rb) {
     rays = std::make_unique<WheelRays>(physics->impl().dynamics, *bi.body);
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle = std::make_unique<btRaycastVehicle>(tuning, bi.body.get(), rays.get());
+    laidOut.reset();
     vehicle->setCoordinateSystem(0, 1, 2);
     for (int i = 0; i < kWheels; ++i)
         vehicle->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), owner.suspensionRest,
@@ -143,6 +154,11 @@ void VehicleController::Impl::detach() {
 void VehicleController::Impl::layout() {
     const VehicleController& v = owner;
     const Rigidbody& rb = *chassis.get();
+    const Tuning now{v.trackWidth,          v.wheelBase,          v.axleHeight,        v.suspensionRest,
+                     v.wheelRadius,         v.suspensionStiffness, v.dampingCompression, v.dampingRelaxation,
+                     v.frictionSlip,        v.rollInfluence,      rb.mass(),           rb.centerOfMass()};
+    if (laidOut == now) return;
+    laidOut = now;
     const btVector3 com = toBt(rb.centerOfMass());
     const btScalar mass = std::max(rb.mass(), 1e-3f);
     for (int i = 0; i < kWheels; ++i) {
