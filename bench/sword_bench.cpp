@@ -52,6 +52,11 @@ constexpr float kMotorSpeed = 500, kMotorTorque = 250;  // degrees per second, N
 constexpr float kHitTime = 0.25f;                       // seconds a blade contact lets it steer
 // How far Box2D's character may get from where the engine's was: rounding, not another way.
 constexpr float kSameWay = 1.5f;
+// Over the first 8 s the two characters stay within a few hundredths of a unit; later one of
+// them may lean on a wall while the other climbs it (frames 490-700 today), which changes
+// Box2D's own work (its continuous collision most). The ratio over these frames alone is shown
+// beside the goal's, which is over the whole run.
+constexpr int kCloseFrames = 480;
 
 bool swinging(int frame) { return (frame / 60) % 2 == 0; }
 
@@ -64,15 +69,23 @@ std::unique_ptr<eng::Engine> openGame() {
     return engine;
 }
 
-double runEngine(eng::Engine& engine) {
+// Processor time of a whole run, and of its first kCloseFrames frames.
+struct RunTimes {
+    double whole = 0, close = 0;
+};
+
+RunTimes runEngine(eng::Engine& engine) {
     R57::ControlUI& controls = *R57::PlayerController::Instance->control;
     controls.MoveRight = true;
+    RunTimes r;
     const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         controls.SwordRight = swinging(f);
         engine.frame(kFrame);
+        if (f + 1 == kCloseFrames) r.close = threadCpuSeconds() - started;
     }
-    return threadCpuSeconds() - started;
+    r.whole = threadCpuSeconds() - started;
+    return r;
 }
 
 // The engine's Box2D world as the game has it at one moment: its bodies (in the order they
@@ -412,8 +425,9 @@ Copy copyWorld(const WorldPlan& plan) {
 
 // Box2D alone, told what the game told it, frame by frame: the character's velocity, the
 // sword's motor, placements by code and the world's changes (in the frame whose step made them).
-double runBox2D(Copy& c, const WorldPlan& plan) {
+RunTimes runBox2D(Copy& c, const WorldPlan& plan) {
     std::size_t nextChange = 0;
+    RunTimes r;
     const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         while (nextChange < plan.changes.size() && plan.changes[nextChange].first == f)
@@ -427,6 +441,7 @@ double runBox2D(Copy& c, const WorldPlan& plan) {
         }
         const b2Vec2 apart = c.player->GetPosition() - orders.playerAt;
         c.drift = std::max(c.drift, apart.Length());
+        if (f + 1 == kCloseFrames) r.close = threadCpuSeconds() - started;
         c.player->SetLinearVelocity(orders.playerVelocity);
         c.hinge->EnableMotor(orders.motorOn);
         c.hinge->SetMotorSpeed(orders.motorSpeed);
@@ -437,7 +452,8 @@ double runBox2D(Copy& c, const WorldPlan& plan) {
             body->SetAwake(true);
         }
     }
-    return threadCpuSeconds() - started;
+    r.whole = threadCpuSeconds() - started;
+    return r;
 }
 
 void BM_SwordGameFrame(benchmark::State& state) {
@@ -445,11 +461,12 @@ void BM_SwordGameFrame(benchmark::State& state) {
     WorldPlan plan;
     recordPlan(plan);
     double engineTime = 0, physicsTime = 0, box2dTime = 0;
-    std::vector<double> frameRatios, physicsRatios;
+    std::vector<double> frameRatios, physicsRatios, closeRatios;
     float engineX = 0, box2dX = 0, drift = 0;
     for (auto _ : state) {
         Copy copy = copyWorld(plan);
-        double engineRun = 0, physicsRun = 0;
+        RunTimes engineRun;
+        double physicsRun = 0;
         {
             auto engine = openGame();
             // Alternated within one iteration, so that all see the same machine load.
@@ -460,13 +477,14 @@ void BM_SwordGameFrame(benchmark::State& state) {
             auto engine = openGame();
             physicsRun = runEnginePhysics(*engine, plan);
         }
-        const double box2dRun = runBox2D(copy, plan);
+        const RunTimes box2dRun = runBox2D(copy, plan);
         box2dX = copy.player->GetPosition().x;
-        engineTime += engineRun;
+        engineTime += engineRun.whole;
         physicsTime += physicsRun;
-        box2dTime += box2dRun;
-        frameRatios.push_back(engineRun / box2dRun);
-        physicsRatios.push_back(physicsRun / box2dRun);
+        box2dTime += box2dRun.whole;
+        frameRatios.push_back(engineRun.whole / box2dRun.whole);
+        physicsRatios.push_back(physicsRun / box2dRun.whole);
+        closeRatios.push_back(engineRun.close / box2dRun.close);
         drift = std::max(drift, copy.drift);
         if (!copy.followed || drift > kSameWay) {
             state.SkipWithError("Box2D alone did not play the same world as the engine");
@@ -479,6 +497,7 @@ void BM_SwordGameFrame(benchmark::State& state) {
     state.counters["box2d_us_per_frame"] = 1e6 * box2dTime / frames;
     state.counters["engine_over_box2d"] = median(frameRatios);
     state.counters["engine_physics_over_box2d"] = median(physicsRatios);
+    state.counters["engine_over_box2d_first_8s"] = median(closeRatios);
     // Where each character got to: both runs really walk and climb the same course.
     state.counters["engine_end_x"] = engineX;
     state.counters["box2d_end_x"] = box2dX;
