@@ -28,6 +28,19 @@ struct GameOnScreen {
         if (!renderer) error = engine->log().lines().back().text;
         return renderer != nullptr;
     }
+
+    // Draws and shows one frame, adds its figures to `sum` and gives them back.
+    const eng::RenderStats& drawFrame(eng::RenderStats& sum) {
+        renderer->render();
+        window->present();
+        const eng::RenderStats& s = renderer->stats();
+        sum.drawCalls += s.drawCalls;
+        sum.triangles += s.triangles;
+        sum.meshCalls += s.meshCalls;
+        sum.spriteCalls += s.spriteCalls;
+        sum.uiCalls += s.uiCalls;
+        return s;
+    }
     ~GameOnScreen() {
         renderer.reset();
         engine.reset();

@@ -142,16 +142,7 @@ void BM_FrameDrawing(benchmark::State& state) {
                                               WindowedGame::LevelShows::Failed};
     g.openLevel(shows[state.range(0)]);
     eng::RenderStats sum;
-    for (auto _ : state) {
-        g.renderer->render();
-        g.window->present();
-        const eng::RenderStats& s = g.renderer->stats();
-        sum.drawCalls += s.drawCalls;
-        sum.triangles += s.triangles;
-        sum.meshCalls += s.meshCalls;
-        sum.spriteCalls += s.spriteCalls;
-        sum.uiCalls += s.uiCalls;
-    }
+    for (auto _ : state) g.drawFrame(sum);
     const double n = double(state.iterations());
     static int mostCalls = 0;
     mostCalls = std::max(mostCalls, int(std::lround(double(sum.drawCalls) / n)));

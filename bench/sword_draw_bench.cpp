@@ -86,16 +86,7 @@ void BM_SwordStageDrawing(benchmark::State& state) {
         std::string error;
         g.window->saveScreenshot(std::string(dir) + "/sword_stage" + std::to_string(stage + 1) + ".png", error);
     }
-    for (auto _ : state) {
-        g.renderer->render();
-        g.window->present();
-        const eng::RenderStats& s = g.renderer->stats();
-        sum.drawCalls += s.drawCalls;
-        sum.triangles += s.triangles;
-        sum.spriteCalls += s.spriteCalls;
-        sum.uiCalls += s.uiCalls;
-        mostCalls = std::max(mostCalls, s.drawCalls);
-    }
+    for (auto _ : state) mostCalls = std::max(mostCalls, g.drawFrame(sum).drawCalls);
     const double n = double(state.iterations());
     state.counters["drawCalls"] = benchmark::Counter(double(sum.drawCalls) / n);
     state.counters["triangles"] = benchmark::Counter(double(sum.triangles) / n);
