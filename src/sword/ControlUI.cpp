@@ -31,6 +31,7 @@ void ControlUI::ResetControls() { MoveLeft = MoveRight = SwordLeft = SwordRight 
 void ControlUI::update() {
     if (!MainMgr::CompareState(MAIN_STATE::GAME)) return;
     const eng::Input& in = eng::input();
+    if (!in.anyButtonChanged()) return;
     for (const Control& c : kControls) {
         if (c.binding.pressed(in)) this->*c.flag = true;
         if (c.binding.released(in)) this->*c.flag = false;

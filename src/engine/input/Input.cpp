@@ -19,12 +19,17 @@ std::optional<Key> keyFromName(const std::string& name) {
 const char* keyName(Key key) { return kNames[static_cast<std::size_t>(key)]; }
 
 void Input::beginFrame() {
-    down_.fill(false);
-    up_.fill(false);
+    if (buttonChanged_) {
+        down_.fill(false);
+        up_.fill(false);
+        padDown_.fill(false);
+        padUp_.fill(false);
+        buttonChanged_ = false;
+    }
     for (const KeyEvent& e : keyQueue_) {
         const std::size_t i = index(e.key);
-        if (e.pressed && !held_[i]) down_[i] = true;
-        if (!e.pressed && held_[i]) up_[i] = true;
+        if (e.pressed && !held_[i]) down_[i] = buttonChanged_ = true;
+        if (!e.pressed && held_[i]) up_[i] = buttonChanged_ = true;
         held_[i] = e.pressed;
     }
     keyQueue_.clear();
@@ -36,11 +41,9 @@ void Input::beginFrame() {
 }
 
 void Input::takePadEvents() {
-    padDown_.fill(false);
-    padUp_.fill(false);
     const auto take = [this](std::size_t i, bool pressed) {
-        if (pressed && !padHeld_[i]) padDown_[i] = true;
-        if (!pressed && padHeld_[i]) padUp_[i] = true;
+        if (pressed && !padHeld_[i]) padDown_[i] = buttonChanged_ = true;
+        if (!pressed && padHeld_[i]) padUp_[i] = buttonChanged_ = true;
         padHeld_[i] = pressed;
     };
     for (const PadEvent& e : padQueue_) take(index(e.button), e.pressed);

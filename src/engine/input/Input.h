@@ -45,6 +45,9 @@ public:
     bool getPadButton(PadButton b) const { return padHeld_[index(b)]; }
     bool getPadButtonDown(PadButton b) const { return padDown_[index(b)]; }
     bool getPadButtonUp(PadButton b) const { return padUp_[index(b)]; }
+    // Whether a key or pad button went down or up this frame: most frames none did, and a
+    // control that only reacts to changes has nothing to look at.
+    bool anyButtonChanged() const { return buttonChanged_; }
     float padAxis(PadAxis a) const { return axes_[static_cast<std::size_t>(a)]; }
 
     void queueKey(Key k, bool pressed) { keyQueue_.push_back({k, pressed}); }
@@ -75,6 +78,7 @@ private:
     void takePadEvents();
 
     std::array<bool, kKeys> held_{}, down_{}, up_{};
+    bool buttonChanged_ = false;  // some down_, up_, padDown_ or padUp_ is set
     std::vector<KeyEvent> keyQueue_;
     std::array<bool, kPadButtons> padHeld_{}, padDown_{}, padUp_{};
     std::array<float, kAxes> axes_{};
