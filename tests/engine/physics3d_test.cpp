@@ -190,6 +190,45 @@ TEST_F(PhysicsTest, ChildCollidersJoinTheParentBody) {
     EXPECT_NEAR(bar.transform().position().x, 0, 1e-3f);
 }
 
+// Colliders leaving and coming back, several in one frame and again after steps: the body is
+// made of exactly the feet still enabled, and each foot's contacts are its own.
+TEST_F(PhysicsTest, FeetLeavingAndComingBackLeaveTheBodyMadeOfTheRest) {
+    ground(0);
+    eng::GameObject& bar = eng::createObject("Bar");
+    bar.transform().setPosition({0, 1, 0});
+    std::vector<eng::BoxCollider*> feet;
+    for (int i = 0; i < 5; ++i) {
+        eng::GameObject& foot = eng::createObject("Foot" + std::to_string(i), &bar);
+        foot.transform().setLocalPosition({-4.0f + 2.0f * static_cast<float>(i), -0.5f, 0});
+        feet.push_back(&foot.addComponent<eng::BoxCollider>());
+        feet.back()->size = {0.5f, 1, 0.5f};
+        log(foot, "foot" + std::to_string(i));
+    }
+    bar.addComponent<eng::Rigidbody>().setFreezeRotation(true);
+    // Which feet touch the ground over the next few frames.
+    auto standingOn = [&] {
+        frames(2);
+        lines.clear();
+        frames(3);
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i)
+            if (count(lines, "foot" + std::to_string(i) + ".collisionStay:Ground") > 0) out.push_back(i);
+        return out;
+    };
+    runFor(1);
+    EXPECT_EQ(standingOn(), (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int i : {0, 2, 3}) feet[i]->setEnabled(false);
+    EXPECT_EQ(standingOn(), (std::vector<int>{1, 4}));
+    feet[1]->setEnabled(false);
+    feet[2]->setEnabled(true);
+    EXPECT_EQ(standingOn(), (std::vector<int>{2, 4}));
+    // Still resting on what is left, at the feet's height.
+    EXPECT_NEAR(bar.transform().position().y, 1, 0.03f);
+    eng::destroy(feet[4]->gameObject());
+    feet[0]->setEnabled(true);
+    EXPECT_EQ(standingOn(), (std::vector<int>{0, 2}));
+}
+
 TEST_F(PhysicsTest, KinematicSwitchHoldsTheBodyAndSwitchingBackResumes) {
     eng::Rigidbody& b = box("Box", {0, 10, 0});
     runFor(0.5);

@@ -51,6 +51,9 @@ struct Collider::Impl final : TransformWatcher {
     bool standaloneDirty = true;
     unsigned syncedVersion = 0;
     bool queued = false;  // in the world's list of moved colliders
+    // Places in the world's lists, while registered (and queued).
+    std::size_t slot = 0;
+    std::size_t movedSlot = 0;
 };
 
 }  // namespace eng

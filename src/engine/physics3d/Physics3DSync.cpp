@@ -151,6 +151,7 @@ void pushTransforms(PhysicsWorld3D::Impl& w) {
         bi.syncedVersion = t.version();
     }
     for (Collider* c : w.moved) {
+        if (!c) continue;  // left since it moved
         Collider::Impl& ci = *c->impl();
         ci.queued = false;
         const Transform& t = c->transform();

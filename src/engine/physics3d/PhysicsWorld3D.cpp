@@ -46,6 +46,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
     // Components normally go first (the engine frees objects before subsystems); any left
     // keep their Bullet objects but no longer point here.
     Impl& w = *impl_;
+    w.closeColliderGaps();
     for (Collider* c : w.colliders) {
         Collider::Impl& ci = *c->impl();
         if (ci.standaloneInWorld) w.dynamics.removeCollisionObject(ci.standalone.get());
@@ -95,6 +96,7 @@ void PhysicsWorld3D::remove(Rigidbody& body) {
     if (!bi.registered) return;
     emptyBody(w, bi);
     for (Collider* c : w.colliders) {
+        if (!c) continue;
         Collider::Impl& ci = *c->impl();
         if (ci.host == &body) {
             ci.host = nullptr;
@@ -117,6 +119,7 @@ void PhysicsWorld3D::add(Collider& collider) {
         ci.kind = shapeKindOf(collider);
     }
     ci.standaloneDirty = true;
+    ci.slot = w.colliders.size();
     w.colliders.push_back(&collider);
     collider.transform().watch(ci);
     w.structureDirty = true;
@@ -129,10 +132,11 @@ void PhysicsWorld3D::remove(Collider& collider) {
     detachShape(w, ci);
     ci.host = nullptr;
     ci.registered = false;
-    std::erase(w.colliders, &collider);
+    w.colliders[ci.slot] = nullptr;
+    ++w.colliderGaps;
     collider.transform().unwatch(ci);
     if (ci.queued) {
-        std::erase(w.moved, &collider);
+        w.moved[ci.movedSlot] = nullptr;
         ci.queued = false;
     }
     w.structureDirty = true;
@@ -171,16 +175,29 @@ void PhysicsWorld3D::reconfigure(Rigidbody& body) {
 }
 
 // ---- Bringing Bullet up to date -------------------------------------------------------------
+// Only a collider that is an object of its own in Bullet is placed from its transform; one that is
+// part of a body moves with it, and one not yet in Bullet is placed when it goes in.
 void Collider::Impl::transformChanged() {
-    if (!registered || queued) return;
+    if (!registered || queued || !standaloneInWorld) return;
     queued = true;
-    world->impl().moved.push_back(&owner);
+    std::vector<Collider*>& moved = world->impl().moved;
+    movedSlot = moved.size();
+    moved.push_back(&owner);
+}
+
+void PhysicsWorld3D::Impl::closeColliderGaps() {
+    if (colliderGaps == 0) return;
+    std::erase(colliders, nullptr);
+    for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->impl()->slot = i;
+    colliderGaps = 0;
 }
 
 void PhysicsWorld3D::refresh() {
     Impl& w = *impl_;
+    w.closeColliderGaps();
     // Shapes change only with the structure (reshape marks it) or a move (a static rescaled).
     for (Collider* c : w.structureDirty ? w.colliders : w.moved) {
+        if (!c) continue;  // left since it moved
         Collider::Impl& ci = *c->impl();
         // A moved static or trigger may also have been rescaled.
         if (!ci.shapeDirty && ci.standaloneInWorld && c->transform().version() != ci.syncedVersion &&
@@ -234,6 +251,8 @@ void PhysicsWorld3D::fixedStep(float dt) {
 
 void PhysicsWorld3D::sceneStarted() { refresh(); }
 
-void PhysicsWorld3D::collect() { flushLeft(*impl_); }
+void PhysicsWorld3D::collect() {
+    if (impl_->sweepNeeded) flushLeft(*impl_);
+}
 
 }  // namespace eng

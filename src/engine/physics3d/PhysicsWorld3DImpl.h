@@ -31,10 +31,14 @@ struct PhysicsWorld3D::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
-    // Enabled components, in the order they were enabled.
+    // Enabled components, in the order they were enabled. A collider that leaves empties its
+    // place (null) and the places are closed before the list is next walked, so that a scene of
+    // thousands of colliders going away costs one pass, not one pass per collider.
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
+    std::size_t colliderGaps = 0;
     // Colliders whose transform changed since the last step: only these are looked at then.
+    // One that leaves before the step empties its place here too.
     std::vector<Collider*> moved;
     unsigned nextSerial = 1;
     bool structureDirty = false;
@@ -43,6 +47,9 @@ struct PhysicsWorld3D::Impl {
     ContactTracker contacts;
     std::vector<Contact> ended;     // pairs ended by a collider leaving before this step
     std::vector<Contact> flushing;  // pairs ended by a collider leaving during a report
+
+    // Drops the empty places from `colliders`, keeping the order.
+    void closeColliderGaps();
 };
 
 }  // namespace eng
