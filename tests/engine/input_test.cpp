@@ -1,4 +1,4 @@
-// Keys read per frame, and the button's press, release and click.
+// Keys and the stick read per frame, and the button's press, release and click.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,34 @@ TEST_F(InputTest, KeysReadDownHeldAndUpForTheFrameTheirEventsArrive) {
         EXPECT_EQ(input.getKey(eng::Key::Space), s.held);
         EXPECT_EQ(input.getKeyUp(eng::Key::Space), s.up);
         EXPECT_FALSE(input.getKey(eng::Key::Return));
+    }
+}
+
+// Past half way the left stick reads as a held direction, with its own down and up frames.
+TEST_F(InputTest, StickDirectionsGoDownAndUpWithTheAxisAndHoldBetween) {
+    struct Step {
+        std::vector<float> x;  // LeftX values queued before the frame
+        bool down, held, up;
+    };
+    const Step steps[] = {
+        {{-0.3f}, false, false, false},
+        {{-0.8f}, true, true, false},
+        {{}, false, true, false},
+        {{-0.6f}, false, true, false},
+        {{0.1f}, false, false, true},
+        {{}, false, false, false},
+        {{-1, 0}, false, false, false},  // the frame reads where the stick ended
+    };
+    eng::Input& input = engine->input();
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        for (float x : s.x) input.queuePadAxis(eng::PadAxis::LeftX, x);
+        frames(1);
+        EXPECT_EQ(input.getPadButtonDown(eng::PadButton::StickLeft), s.down);
+        EXPECT_EQ(input.getPadButton(eng::PadButton::StickLeft), s.held);
+        EXPECT_EQ(input.getPadButtonUp(eng::PadButton::StickLeft), s.up);
+        EXPECT_FALSE(input.getPadButton(eng::PadButton::StickRight));
     }
 }
 

@@ -79,13 +79,16 @@ void Engine::frame(double realSeconds) {
     t.deltaTime_ = std::min(static_cast<float>(realSeconds), Time::kMaximumDeltaTime) * t.timeScale_;
     t.time_ += t.deltaTime_;
 
+    // Steps with nothing to do are not called: most frames load nothing, start nothing and have
+    // no sequence or delayed call waiting.
+    World& world = *world_;
     // 1. Input and host messages.
     input_->beginFrame();
     host_->deliverMessages();
     // 2. Scene loads that are due.
-    const bool loaded = scenes_->processDue();
+    const bool loaded = scenes_->loadPending() && scenes_->processDue();
     // 3. Starts.
-    world_->runStarts();
+    if (world.starts_.size() != 0) world.runStarts();
     if (loaded)
         for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneStarted();
     // 4. Fixed steps.
@@ -95,7 +98,7 @@ void Engine::frame(double realSeconds) {
         t.fixedAccumulator_ -= Time::kFixedDeltaTime;
         t.inFixedStep_ = true;
         t.deltaTime_ = Time::kFixedDeltaTime;
-        world_->runFixedUpdates();
+        world.runFixedUpdates();
         // By index: a contact hook may be the first to use a part, which then joins the list.
         for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->fixedStep(Time::kFixedDeltaTime);
         t.inFixedStep_ = false;
@@ -103,17 +106,17 @@ void Engine::frame(double realSeconds) {
     }
     if (t.fixedAccumulator_ < 0) t.fixedAccumulator_ = 0;
     // 5. Updates.
-    world_->runUpdates();
+    if (world.updates_.size() != 0) world.runUpdates();
     // 6. Sequences, timed effects, delayed calls.
-    world_->runSequences();
+    if (!world.sequences_.empty()) world.runSequences();
     for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->advance(t.deltaTime_, t.unscaledDeltaTime_);
-    world_->runDelayedCalls();
+    if (!world.delayed_.empty()) world.runDelayedCalls();
     audio_->advance(t.unscaledDeltaTime_);
     // 7. Render.
     if (renderer_) renderer_->render();
     // 8. Remove what was destroyed.
     for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->collect();
-    world_->collectGarbage();
+    if (world.garbage_) world.collectGarbage();
 }
 
 }  // namespace eng

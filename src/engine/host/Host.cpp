@@ -52,7 +52,8 @@ void HostLink::sendMessage(const std::string& object, const std::string& method,
 }
 
 void HostLink::deliverMessages() {
-    if (!queued_.exchange(false, std::memory_order_acquire)) return;
+    // A plain read first: most frames have no message, and the exchange is a locked operation.
+    if (!queued_.load(std::memory_order_relaxed) || !queued_.exchange(false, std::memory_order_acquire)) return;
     std::vector<Message> messages;
     {
         const std::lock_guard<std::mutex> lock(queueMutex_);

@@ -18,7 +18,7 @@ std::optional<Key> keyFromName(const std::string& name) {
 
 const char* keyName(Key key) { return kNames[static_cast<std::size_t>(key)]; }
 
-void Input::beginFrame() {
+void Input::takeEvents() {
     if (buttonChanged_) {
         down_.fill(false);
         up_.fill(false);

@@ -63,8 +63,12 @@ public:
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size) { screenSize_ = size; }
 
-    // Frame step 1.
-    void beginFrame();
+    // Frame step 1. Nothing queued after a frame without a change leaves every state as it is
+    // (the stick's directions too, as the axes have not moved): most frames.
+    void beginFrame() {
+        if (buttonChanged_ || !keyQueue_.empty() || !padQueue_.empty() || !axisQueue_.empty() || !pointerQueue_.empty())
+            takeEvents();
+    }
 
 private:
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
@@ -75,6 +79,7 @@ private:
     struct KeyEvent { Key key; bool pressed; };
     struct PadEvent { PadButton button; bool pressed; };
     struct AxisEvent { PadAxis axis; float value; };
+    void takeEvents();
     void takePadEvents();
 
     std::array<bool, kKeys> held_{}, down_{}, up_{};

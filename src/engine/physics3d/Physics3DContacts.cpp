@@ -36,6 +36,12 @@ Collider* colliderAt(const btCollisionObject* object, int childIndex) {
     }
 }
 
+// How many colliders the contact points of an object may belong to.
+std::size_t partCount(const btCollisionObject* object) {
+    if (object->getUserIndex() != kUserBody) return 1;
+    return static_cast<Rigidbody::Impl*>(object->getUserPointer())->members.size();
+}
+
 const char* hookName(ContactPhase phase, bool trigger) {
     switch (phase) {
         case ContactPhase::Enter: return trigger ? "onTriggerEnter" : "onCollisionEnter";
@@ -126,7 +132,10 @@ void gatherContacts(PhysicsWorld3D::Impl& w) {
     const int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
+        // Of a pair's points only the first counts; when neither side is a body of several
+        // parts every point is of the same pair.
+        const int points = partCount(m->getBody0()) > 1 || partCount(m->getBody1()) > 1 ? m->getNumContacts()
+                                                                                        : std::min(m->getNumContacts(), 1);
         std::uint64_t lastKey = 0;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
@@ -194,7 +203,7 @@ void report(PhysicsWorld3D::Impl& w) {
         if (e.phase == ContactPhase::Enter) c.announced = true;
         deliver(world, c, e.phase);
     }
-    flushLeft(w);
+    if (w.sweepNeeded) flushLeft(w);
 }
 
 }  // namespace eng::physics3d

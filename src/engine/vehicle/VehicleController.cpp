@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
@@ -90,13 +91,15 @@ struct VehicleController::Impl : btActionInterface {
     void coast(btRigidBody& body, const btVector3& forward, btScalar along, btScalar dt);
     bool coasting = false;  // neither throttle nor brake this step
 
-    // What the wheels were last laid out from: most steps nothing changed.
+    // What the wheels were last laid out from: most steps nothing changed. Compared bit for bit
+    // (the same bits lay the wheels out the same way), which is cheaper than 14 float comparisons.
     struct Tuning {
         float trackWidth, wheelBase, axleHeight, suspensionRest, wheelRadius, suspensionStiffness,
             dampingCompression, dampingRelaxation, frictionSlip, rollInfluence, mass;
         Vec3 centerOfMass;
-        bool operator==(const Tuning&) const = default;
+        bool operator==(const Tuning& o) const { return std::memcmp(this, &o, sizeof(Tuning)) == 0; }
     };
+    static_assert(sizeof(Tuning) == 14 * sizeof(float), "no padding, so that bits compare as values");
     std::optional<Tuning> laidOut;
 };
 
