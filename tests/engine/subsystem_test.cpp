@@ -36,6 +36,16 @@ public:
     void fixedStep(float) override { gJournal->add("Bystander.fixedStep"); }
 };
 
+// The engine calls only the hooks a class declares; hooks of a class in between count.
+class RecorderKind : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+static_assert(eng::declaresFixedStep<Bystander>() && !eng::declaresAdvance<Bystander>() &&
+              !eng::declaresCollect<Bystander>() && !eng::declaresSceneStarted<Bystander>());
+static_assert(eng::declaresFixedStep<RecorderKind>() && eng::declaresAdvance<RecorderKind>() &&
+              eng::declaresCollect<RecorderKind>());
+
 eng::Sequence noteNextFrame(Probe& p) {
     co_await eng::nextFrame();
     p.note("sequence");
@@ -59,6 +69,12 @@ TEST_F(Subsystems, StepAdvanceAndCollectAtTheirPlacesInTheFrame) {
     frames(1, 0.02);
     EXPECT_EQ(journal.take(), (Lines{"P.start", "P.fixedUpdate", "Recorder.fixedStep", "P.update", "P.sequence",
                                      "Recorder.advance", "P.invoke", "Recorder.collect"}));
+}
+
+TEST_F(Subsystems, HooksDeclaredByAClassInBetweenAreCalled) {
+    engine->subsystem<RecorderKind>();
+    frames(1, 0.02);
+    EXPECT_EQ(journal.take(), (Lines{"Recorder.fixedStep", "Recorder.advance", "Recorder.collect"}));
 }
 
 TEST_F(Subsystems, OneFirstUsedDuringAFixedStepJoinsTheFrameSafely) {

@@ -42,6 +42,10 @@ Engine::~Engine() {
     uiPointer_.reset();
     scenes_.reset();
     world_.reset();
+    stepped_.clear();
+    sceneStarters_.clear();
+    advanced_.clear();
+    collected_.clear();
     ordered_.clear();
     slots_.clear();
     g_current = previous_;
@@ -90,7 +94,7 @@ void Engine::frame(double realSeconds) {
     // 3. Starts.
     if (world.starts_.size() != 0) world.runStarts();
     if (loaded)
-        for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneStarted();
+        for (std::size_t i = 0; i < sceneStarters_.size(); ++i) sceneStarters_[i]->sceneStarted();
     // 4. Fixed steps.
     t.fixedAccumulator_ += t.deltaTime_;
     const float savedDelta = t.deltaTime_;
@@ -100,7 +104,7 @@ void Engine::frame(double realSeconds) {
         t.deltaTime_ = Time::kFixedDeltaTime;
         world.runFixedUpdates();
         // By index: a contact hook may be the first to use a part, which then joins the list.
-        for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->fixedStep(Time::kFixedDeltaTime);
+        for (std::size_t i = 0; i < stepped_.size(); ++i) stepped_[i]->fixedStep(Time::kFixedDeltaTime);
         t.inFixedStep_ = false;
         t.deltaTime_ = savedDelta;
     }
@@ -109,13 +113,13 @@ void Engine::frame(double realSeconds) {
     if (world.updates_.size() != 0) world.runUpdates();
     // 6. Sequences, timed effects, delayed calls.
     if (!world.sequences_.empty()) world.runSequences();
-    for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->advance(t.deltaTime_, t.unscaledDeltaTime_);
+    for (std::size_t i = 0; i < advanced_.size(); ++i) advanced_[i]->advance(t.deltaTime_, t.unscaledDeltaTime_);
     if (!world.delayed_.empty()) world.runDelayedCalls();
     audio_->advance(t.unscaledDeltaTime_);
     // 7. Render.
     if (renderer_) renderer_->render();
     // 8. Remove what was destroyed.
-    for (std::size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->collect();
+    for (std::size_t i = 0; i < collected_.size(); ++i) collected_[i]->collect();
     if (world.garbage_) world.collectGarbage();
 }
 

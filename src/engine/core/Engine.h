@@ -78,6 +78,10 @@ public:
         if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
         slots_[slot] = &ref;
         ordered_.push_back(std::move(owned));
+        if constexpr (declaresFixedStep<S>()) stepped_.push_back(&ref);
+        if constexpr (declaresSceneStarted<S>()) sceneStarters_.push_back(&ref);
+        if constexpr (declaresAdvance<S>()) advanced_.push_back(&ref);
+        if constexpr (declaresCollect<S>()) collected_.push_back(&ref);
         return ref;
     }
     template <class S>
@@ -119,6 +123,8 @@ private:
     std::unique_ptr<HostLink> host_;
     std::vector<Subsystem*> slots_;  // by subsystemSlot, null where none was made
     std::vector<std::unique_ptr<Subsystem>> ordered_;
+    // The subsystems whose class declares each frame hook, in the order they were made.
+    std::vector<Subsystem*> stepped_, sceneStarters_, advanced_, collected_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<UiPointer> uiPointer_;

@@ -1,6 +1,9 @@
 #pragma once
 // A part of the engine that takes part in the frame: physics worlds, tweens, audio.
-// Created on first use through Engine::subsystem<T>().
+// Created on first use through Engine::subsystem<T>(). The engine calls only the hooks its
+// class declares (or a class between it and Subsystem does).
+
+#include <type_traits>
 
 namespace eng {
 
@@ -17,6 +20,19 @@ public:
     // Before a frame's objects are removed (frame step 8): drop what refers to dead objects.
     virtual void collect() {}
 };
+
+// Whether S, or a class between it and Subsystem, declares the hook (one declared private counts).
+#define ENG_SUBSYSTEM_DECLARES(name, hook, type)                                          \
+    template <class S>                                                                     \
+    constexpr bool name() {                                                                \
+        if constexpr (requires { &S::hook; }) return !std::is_same_v<decltype(&S::hook), type>; \
+        else return true;                                                                  \
+    }
+ENG_SUBSYSTEM_DECLARES(declaresFixedStep, fixedStep, void (Subsystem::*)(float))
+ENG_SUBSYSTEM_DECLARES(declaresSceneStarted, sceneStarted, void (Subsystem::*)())
+ENG_SUBSYSTEM_DECLARES(declaresAdvance, advance, void (Subsystem::*)(float, float))
+ENG_SUBSYSTEM_DECLARES(declaresCollect, collect, void (Subsystem::*)())
+#undef ENG_SUBSYSTEM_DECLARES
 
 // Draws the loaded scenes; absent when headless.
 class FrameRenderer {
