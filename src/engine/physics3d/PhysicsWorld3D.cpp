@@ -242,7 +242,8 @@ void PhysicsWorld3D::fixedStep(float dt) {
         w.sweepNeeded = false;
         sweepLeft(w, w.ended);
     }
-    refresh();
+    // Most steps nothing was added, removed, reshaped or moved by code.
+    if (w.structureDirty || !w.moved.empty()) refresh();
     pushTransforms(w);
     w.dynamics.stepSimulation(dt, 0);
     pullTransforms(w);

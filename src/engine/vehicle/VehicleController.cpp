@@ -86,7 +86,7 @@ struct VehicleController::Impl : btActionInterface {
     void teardown();
     void attach();
     void detach();
-    void layout();
+    void layout(const Rigidbody& rb);
     void applyDrive(btScalar dt);
     void coast(btRigidBody& body, const btVector3& forward, btScalar along, btScalar dt);
     bool coasting = false;  // neither throttle nor brake this step
@@ -128,7 +128,7 @@ void VehicleController::Impl::build(Rigidbody& rb) {
     for (int i = 0; i < kWheels; ++i)
         vehicle->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), owner.suspensionRest,
                           owner.wheelRadius, tuning, i < 2);
-    layout();
+    layout(rb);
     vehicle->resetSuspension();
     attach();
 }
@@ -154,9 +154,8 @@ void VehicleController::Impl::detach() {
 }
 
 // Tuning is read every step, so that it can be changed while driving.
-void VehicleController::Impl::layout() {
+void VehicleController::Impl::layout(const Rigidbody& rb) {
     const VehicleController& v = owner;
-    const Rigidbody& rb = *chassis.get();
     const Tuning now{v.trackWidth,          v.wheelBase,          v.axleHeight,        v.suspensionRest,
                      v.wheelRadius,         v.suspensionStiffness, v.dampingCompression, v.dampingRelaxation,
                      v.frictionSlip,        v.rollInfluence,      rb.mass(),           rb.centerOfMass()};
@@ -303,6 +302,7 @@ void VehicleController::fixedUpdate() {
         if (Rigidbody* rb = gameObject().getComponent<Rigidbody>()) im.build(*rb);
         else return;
     }
+    const Rigidbody& rb = *im.chassis.get();  // built above if it was not
     const float dt = gameObject().world().engine().time().fixedDeltaTime();
 
     float throttle = 0, steerTarget = 0, brake = 1;
@@ -328,11 +328,13 @@ void VehicleController::fixedUpdate() {
     // tap gives a short clean turn.
     const bool returning = std::abs(steerTarget) < std::abs(steer_) || steerTarget * steer_ < 0;
     steer_ = approach(steer_, steerTarget, (returning ? steerReturnSpeed : steerSpeed) * dt);
-    const float fade = std::clamp(std::abs(speed()) / std::max(steerFadeSpeed, 0.1f), 0.0f, 1.0f);
+    // speed(), without looking for the chassis again.
+    const float along = dot(toEng(rb.impl()->body->getLinearVelocity()), transform().forward());
+    const float fade = std::clamp(std::abs(along) / std::max(steerFadeSpeed, 0.1f), 0.0f, 1.0f);
     steerAngle_ = steer_ * maxSteerAngle * (1 - (1 - std::clamp(fastSteerShare, 0.0f, 1.0f)) * fade);
     im.coasting = throttle == 0 && brake == 0;
 
-    im.layout();
+    im.layout(rb);
     btRaycastVehicle& v = *im.vehicle;
     for (int i = 0; i < kWheels; ++i) {
         v.setSteeringValue(i < 2 ? steerAngle_ * kDegToRad : 0.0f, i);
