@@ -10,6 +10,13 @@ std::uint64_t ContactTracker::keyOf(unsigned serialA, unsigned serialB) {
 }
 
 const std::vector<ContactEvent>& ContactTracker::settle() {
+    // Most steps of most worlds: nothing touches now, nor did before.
+    if (incoming_.empty() && current_.empty()) {
+        previous_.clear();
+        exits_.clear();
+        events_.clear();
+        return events_;
+    }
     // std::stable_sort would allocate every step; the find order breaks ties instead.
     std::sort(incoming_.begin(), incoming_.end(), [](const Contact& x, const Contact& y) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
