@@ -13,7 +13,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // defined in GameObject.h
 
 private:
     friend class GameObject;

@@ -61,6 +61,5 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     world_.attached(*this, ref);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
 
 }  // namespace eng

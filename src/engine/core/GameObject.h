@@ -113,6 +113,8 @@ private:
     std::size_t componentsAdded_ = 0;
 };
 
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 inline bool Behaviour::isActiveAndEnabled() const {
     return alive() && enabled_ && awoken_ && gameObject().activeInHierarchy();
 }

@@ -51,9 +51,8 @@ void HostLink::sendMessage(const std::string& object, const std::string& method,
     queued_.store(true, std::memory_order_release);
 }
 
-void HostLink::deliverMessages() {
-    // A plain read first: most frames have no message, and the exchange is a locked operation.
-    if (!queued_.load(std::memory_order_relaxed) || !queued_.exchange(false, std::memory_order_acquire)) return;
+void HostLink::deliverQueued() {
+    if (!queued_.exchange(false, std::memory_order_acquire)) return;
     std::vector<Message> messages;
     {
         const std::lock_guard<std::mutex> lock(queueMutex_);

@@ -35,10 +35,14 @@ public:
     // From the host: run operation `method` of the object named `object` (may come from
     // another thread on a device; delivery is always on the main thread).
     void sendMessage(const std::string& object, const std::string& method, std::optional<std::string> arg = {});
-    // Frame step 1.
-    void deliverMessages();
+    // Frame step 1. A plain read first: most frames have no message, and taking them is a
+    // locked exchange.
+    void deliverMessages() {
+        if (queued_.load(std::memory_order_relaxed)) deliverQueued();
+    }
 
 private:
+    void deliverQueued();
     struct Message {
         std::string object, method;
         std::optional<std::string> arg;
