@@ -61,5 +61,4 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     world_.attached(*this, ref);
 }
 
-
 }  // namespace eng

@@ -34,6 +34,9 @@ float approach(float value, float target, float maxDelta) {
 
 bool held(const Input& in, Key a, Key b) { return in.getKey(a) || in.getKey(b); }
 
+// Metres per second along the car's forward axis.
+float forwardSpeed(const Rigidbody& chassis, const Transform& car) { return dot(chassis.velocity(), car.forward()); }
+
 // A resting stick drifts a little off its centre.
 constexpr float kStickDeadZone = 0.15f;
 
@@ -249,7 +252,7 @@ void VehicleController::setTouchInput(float throttle, float steer, float brake) 
 float VehicleController::speed() const {
     const Rigidbody* rb = impl_->chassis.get();
     if (!rb) rb = gameObject().getComponent<Rigidbody>();
-    return rb ? dot(rb->velocity(), transform().forward()) : 0.0f;
+    return rb ? forwardSpeed(*rb, transform()) : 0.0f;
 }
 
 int VehicleController::wheelCount() const { return kWheels; }
@@ -328,9 +331,7 @@ void VehicleController::fixedUpdate() {
     // tap gives a short clean turn.
     const bool returning = std::abs(steerTarget) < std::abs(steer_) || steerTarget * steer_ < 0;
     steer_ = approach(steer_, steerTarget, (returning ? steerReturnSpeed : steerSpeed) * dt);
-    // speed(), without looking for the chassis again.
-    const float along = dot(toEng(rb.impl()->body->getLinearVelocity()), transform().forward());
-    const float fade = std::clamp(std::abs(along) / std::max(steerFadeSpeed, 0.1f), 0.0f, 1.0f);
+    const float fade = std::clamp(std::abs(forwardSpeed(rb, transform())) / std::max(steerFadeSpeed, 0.1f), 0.0f, 1.0f);
     steerAngle_ = steer_ * maxSteerAngle * (1 - (1 - std::clamp(fastSteerShare, 0.0f, 1.0f)) * fade);
     im.coasting = throttle == 0 && brake == 0;
 
