@@ -1,43 +1,46 @@
-// The sword game's headless frame: the screen and the course loaded, the character walking
-// right and swinging its sword (one second on, one off), 20 s of 60 Hz frames. The same world
-// is then played on Box2D alone: the game is first played once untimed, noting after every
-// frame what it told Box2D (the character's velocity, the sword's motor, bodies placed by code,
-// how many fixed steps the frame ran) and every change to what the world is made of (the sword
-// grows, the next part of the course appears, the character is sent back to the start); Box2D
-// alone starts from the same bodies, fixtures and hinge, is told the same things at the same
-// frames and bounds the character's velocity before each step as the game does. The run
-// fails when Box2D's character strays from the engine's (float rounding lets them differ a
-// little). A third run steps the engine's 2D physics alone (its step and contact reports with
-// the game's hooks, told the same), without the rest of the frame. All report microseconds of
-// this thread's processor time per frame; the ratios, taken run by run and their median
-// reported, say what the engine's whole frame, and its physics alone, add to Box2D.
+// The sword game's headless frame: the screen and the second stage's course loaded, the
+// character walking right and swinging its sword (one second on, one off), 20 s of 60 Hz
+// frames. The same world is then played on Box2D alone. The game is first played once untimed,
+// from its start: every call the engine makes that changes its Box2D world (bodies, fixtures
+// and the hinge made and destroyed, placements, masses, the motor, each step) is caught on its
+// way to the library and noted in order, and what the engine set through Box2D's inline
+// setters (velocities, waking, friction) is noted as the calls that make the same difference,
+// just before the next call. Each note is made at once on a second world, which steps beside
+// the engine's and must come out of every step exactly as the engine's did. Box2D alone then
+// makes the noted calls on a fresh world, those of the game's start untimed and those of the
+// 20 s timed, frame by frame; the run fails unless its character is where the engine's was,
+// to the last bit, after every frame. A third run steps the engine's 2D physics alone (its
+// step and contact reports with the game's hooks, told what the game told it), without the
+// rest of the frame. All report microseconds of this thread's processor time per frame; the
+// ratios, taken run by run and their median reported, say what the engine's whole frame, and
+// its physics alone, add to Box2D.
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
+#include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Boot.h"
 #include "Goals.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Subsystem.h"
 #include "engine/physics2d/Box2DMath.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/Collider2DImpl.h"
+#include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
-#include "engine/physics2d/PhysicsWorld2DImpl.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/Rigidbody2DImpl.h"
 #include "sword/ControlUI.h"
+#include "sword/DataMgr.h"
 #include "sword/MainMgr.h"
-#include "engine/physics2d/HingeJoint2D.h"
 #include "sword/PlayerActor.h"
 #include "sword/PlayerController.h"
 #include "sword/Sword.h"
@@ -47,20 +50,19 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFrames = 1200;  // 20 s
 constexpr float kStep = 0.02f;
-constexpr float kWalk = 10;
-constexpr float kMotorSpeed = 500, kMotorTorque = 250;  // degrees per second, N m
-constexpr float kHitTime = 0.25f;                       // seconds a blade contact lets it steer
-// How far Box2D's character may get from where the engine's was: rounding, not another way.
-constexpr float kSameWay = 1.5f;
-// Over the first 8 s the two characters stay within a few hundredths of a unit; later one of
-// them may lean on a wall while the other climbs it (frames 490-700 today), which changes
-// Box2D's own work (its continuous collision most). The ratio over these frames alone is shown
-// beside the goal's, which is over the whole run.
+// How far Box2D's character may get from where the engine's was: the same calls on the same
+// library give the same world, so not at all.
+constexpr float kSameWay = 0;
+// The ratio over the first 8 s is shown beside the goal's, which is over the whole run.
 constexpr int kCloseFrames = 480;
 
 bool swinging(int frame) { return (frame / 60) % 2 == 0; }
 
 std::unique_ptr<eng::Engine> openGame() {
+    // The game keeps the stage reached for the rest of the process: every run, the recorded
+    // one included, plays the second stage (the first ends within the 20 s and loads the next).
+    R57::DataMgr::GameStage = 2;
+    R57::DataMgr::tutorial = -1;
     auto engine = startEngine();
     boot(*engine, "Main");
     for (int i = 0; i < 10; ++i) engine->frame(kFrame);
@@ -88,57 +90,66 @@ RunTimes runEngine(eng::Engine& engine) {
     return r;
 }
 
-// The engine's Box2D world as the game has it at one moment: its bodies (in the order they
-// were made) with their placement, motion, mass and fixtures, and its revolute joints. A body
-// is known by the enable serial of its first collider, the same in every run of the game.
-struct BodyShot {
-    std::string key;
-    b2BodyDef def;
-    struct Fixture {
-        const b2Shape* shape;
-        b2FixtureDef def;
+// One call on a Box2D world, as the engine made it. Bodies, fixtures and joints are known by
+// the order they were made in, counted from the world's start.
+struct Call {
+    enum Kind : std::uint8_t {
+        MakeBody, DestroyBody, MakeFixture, DestroyFixture, MakeHinge, DestroyJoint,
+        Place, SetType, SetMass, ResetMass, FixRotation,
+        Velocity, Spin, Wake, Sleep, GravityScale, LinearDamping, AngularDamping, Bullet, SleepingAllowed,
+        Friction, Restitution, RestitutionThreshold, Density,
+        MotorOn, MotorSpeed, MotorTorque,
+        Gravity, Step,
     };
-    std::vector<Fixture> fixtures;
-    b2MassData mass{};
-    std::string form;  // what the body is made of: changes when the game reshapes it
+    Kind kind;
+    int target = -1;  // the body, fixture or joint called on
+    int def = -1;     // what a body, fixture or hinge is made from, in the plan
+    b2Vec2 v{0, 0};   // a position, velocity, centre of mass or gravity
+    float x = 0, y = 0;  // an angle, speed, scale, mass and inertia, or the time step
+    int n = 0, m = 0;    // a body type, or a step's velocity and position iterations
+    bool on = false;
 };
 
-struct HingeShot {
-    std::string a, b;
-    b2RevoluteJointDef def;
-};
+bool changesMakeUp(Call::Kind k) {
+    switch (k) {
+        case Call::MakeBody: case Call::DestroyBody: case Call::MakeFixture: case Call::DestroyFixture:
+        case Call::MakeHinge: case Call::DestroyJoint: case Call::SetType: case Call::SetMass: case Call::ResetMass:
+            return true;
+        default: return false;
+    }
+}
 
-struct WorldShot {
-    std::vector<BodyShot> bodies;
-    std::vector<HingeShot> hinges;
-    std::string form;  // all the bodies' forms and the hinges
-};
-
-// What the game does to its world during a run: how it starts, and at which frames bodies come,
-// go or change shape or mass (the sword grows, the next part of the course appears).
-// What the game told Box2D in one frame, after its step: the character's velocity (the game
-// sets it while walking and bounds it), the sword's motor, and bodies it placed by code.
+// What the game told Box2D in one frame, for the engine's physics run alone (the fixed steps
+// the frame ran, the character's velocity and the sword's motor after them), and where the
+// character then was, to check Box2D alone against.
 struct FrameOrders {
-    int steps = 0;  // fixed steps the frame ran
+    int steps = 0;
     b2Vec2 playerVelocity;
     bool motorOn = false;
     float motorSpeed = 0, motorTorque = 0;
-    struct Placement {
-        std::string key;
-        b2Vec2 position;
-        float angle;
-    };
-    std::vector<Placement> placed;
-    b2Vec2 playerAt;  // where the character then is, to check the copy against
+    int player = -1;
+    b2Vec2 playerAt;
 };
 
+struct HingeDef {
+    b2RevoluteJointDef def;
+    int bodyA = -1, bodyB = -1;
+};
+
+// The engine's Box2D world from its start to the end of the timed run, as calls.
 struct WorldPlan {
-    WorldShot start;
-    std::vector<std::pair<int, WorldShot>> changes;
-    std::vector<FrameOrders> frames;
-    std::string player;
-    float maxSpeed = 0, maxRiseSpeed = 0;  // the game bounds the character's velocity before each step
+    // The world's settings when the engine first called on it.
     b2Vec2 gravity{0, 0};
+    bool allowSleeping = true, warmStarting = true, continuous = true, subStepping = false;
+    std::vector<Call> calls;
+    std::vector<std::size_t> frameStart;  // each timed frame's first call, then the end
+    std::vector<b2BodyDef> bodies;
+    std::vector<b2FixtureDef> fixtures;
+    std::vector<HingeDef> hinges;
+    std::vector<FrameOrders> frames;
+    int worldChanges = 0;  // timed frames that made, destroyed or reweighed something
+    std::string notFollowed;  // the first call the plan cannot repeat
+    int stepsApart = 0;       // steps after which the world beside was not the engine's, bit for bit
     b2BlockAllocator shapes;  // holds the copied shapes
     std::vector<b2Shape*> made;
     WorldPlan() = default;
@@ -149,182 +160,500 @@ struct WorldPlan {
     }
 };
 
-std::string keyOf(b2Body& b) {
-    if (b2Fixture* f = b.GetFixtureList()) {
-        const auto* collider = reinterpret_cast<const eng::Collider2D::Impl*>(f->GetUserData().pointer);
-        if (collider) return "c" + std::to_string(collider->serial);
-    }
-    const auto* rb = reinterpret_cast<const eng::Rigidbody2D*>(b.GetUserData().pointer);
-    return rb ? "r" + rb->gameObject().path() : "?";
-}
-
-void addNumbers(std::string& out, std::initializer_list<float> values) {
-    char text[32];
-    for (float v : values) {
-        std::snprintf(text, sizeof text, " %a", static_cast<double>(v));
-        out += text;
-    }
-}
-
-std::string formOf(const b2Shape& shape) {
-    std::string out = std::to_string(static_cast<int>(shape.GetType()));
-    addNumbers(out, {shape.m_radius});
-    switch (shape.GetType()) {
-        case b2Shape::e_circle: {
-            const auto& c = static_cast<const b2CircleShape&>(shape);
-            addNumbers(out, {c.m_p.x, c.m_p.y});
-            break;
-        }
-        case b2Shape::e_polygon: {
-            const auto& p = static_cast<const b2PolygonShape&>(shape);
-            for (int i = 0; i < p.m_count; ++i) addNumbers(out, {p.m_vertices[i].x, p.m_vertices[i].y});
-            break;
-        }
-        case b2Shape::e_edge: {
-            const auto& e = static_cast<const b2EdgeShape&>(shape);
-            addNumbers(out, {e.m_vertex1.x, e.m_vertex1.y, e.m_vertex2.x, e.m_vertex2.y});
-            break;
-        }
-        case b2Shape::e_chain: {
-            const auto& c = static_cast<const b2ChainShape&>(shape);
-            for (int i = 0; i < c.m_count; ++i) addNumbers(out, {c.m_vertices[i].x, c.m_vertices[i].y});
-            break;
-        }
-        default: break;
-    }
-    return out;
-}
-
-// The world as it is now; shapes are copied only when `plan` is given (a shot that is kept).
-WorldShot shoot(b2World& world, WorldPlan* plan) {
-    WorldShot shot;
+// The engine's world on Box2D alone, following the plan.
+struct Copy {
+    std::unique_ptr<b2World> world;
     std::vector<b2Body*> bodies;
-    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
-    std::reverse(bodies.begin(), bodies.end());  // Box2D lists the newest first
-    std::map<const b2Body*, std::string> keys;
-    for (b2Body* b : bodies) {
-        BodyShot body;
-        body.key = keyOf(*b);
-        keys[b] = body.key;
-        b2BodyDef& def = body.def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.allowSleep = b->IsSleepingAllowed();
-        def.awake = b->IsAwake();
-        def.bullet = b->IsBullet();
-        def.enabled = b->IsEnabled();
-        b->GetMassData(&body.mass);
-        body.form = body.key + " " + std::to_string(def.type) + (def.bullet ? "b" : "") + (def.allowSleep ? "" : "w");
-        addNumbers(body.form, {def.gravityScale, def.linearDamping, def.angularDamping, body.mass.mass, body.mass.I,
-                               body.mass.center.x, body.mass.center.y});
-        // Code moves scenery; only physics moves what is dynamic.
-        if (def.type == b2_staticBody) addNumbers(body.form, {def.position.x, def.position.y, def.angle});
-        std::vector<b2Fixture*> fixtures;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
-        std::reverse(fixtures.begin(), fixtures.end());
-        for (b2Fixture* f : fixtures) {
-            BodyShot::Fixture fixture{nullptr, {}};
-            fixture.def.density = f->GetDensity();
-            fixture.def.friction = f->GetFriction();
-            fixture.def.restitution = f->GetRestitution();
-            fixture.def.restitutionThreshold = f->GetRestitutionThreshold();
-            fixture.def.isSensor = f->IsSensor();
-            fixture.def.filter = f->GetFilterData();
-            body.form += " [" + formOf(*f->GetShape()) + (fixture.def.isSensor ? " s" : "");
-            addNumbers(body.form, {fixture.def.density, fixture.def.friction, fixture.def.restitution});
-            body.form += "]";
-            if (plan) {
-                b2Shape* copy = f->GetShape()->Clone(&plan->shapes);
-                plan->made.push_back(copy);
-                fixture.shape = copy;
-            }
-            body.fixtures.push_back(fixture);
-        }
-        shot.form += body.form + "\n";
-        shot.bodies.push_back(std::move(body));
-    }
-    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
-        shot.form += "joint " + std::to_string(j->GetType());
-        if (j->GetType() != e_revoluteJoint) continue;
-        auto* r = static_cast<b2RevoluteJoint*>(j);
-        HingeShot hinge;
-        hinge.a = keys[r->GetBodyA()];
-        hinge.b = keys[r->GetBodyB()];
-        b2RevoluteJointDef& def = hinge.def;
-        def.localAnchorA = r->GetLocalAnchorA();
-        def.localAnchorB = r->GetLocalAnchorB();
-        def.referenceAngle = r->GetReferenceAngle();
-        def.collideConnected = r->GetCollideConnected();
-        def.enableLimit = r->IsLimitEnabled();
-        def.lowerAngle = r->GetLowerLimit();
-        def.upperAngle = r->GetUpperLimit();
-        def.enableMotor = r->IsMotorEnabled();
-        def.motorSpeed = r->GetMotorSpeed();
-        def.maxMotorTorque = r->GetMaxMotorTorque();
-        shot.form += " " + hinge.a + " " + hinge.b + "\n";
-        shot.hinges.push_back(hinge);
-    }
-    return shot;
-}
-
-// Counts the engine's fixed steps: a frame of 1/60 s runs none or one 0.02 s step, depending on
-// what the frames before it left over.
-struct StepCounter : eng::Subsystem {
-    explicit StepCounter(eng::Engine&) {}
-    void fixedStep(float) override { ++steps; }
-    int steps = 0;
+    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Joint*> joints;
+    float drift = 0;  // the farthest the character got from where the engine's was
 };
 
-// The game played untimed, as in the timed run, noting after every frame what it told Box2D
-// and whether the engine's world is now made of something else.
+Copy freshWorld(const WorldPlan& plan) {
+    Copy c;
+    c.world = std::make_unique<b2World>(plan.gravity);
+    c.world->SetAllowSleeping(plan.allowSleeping);
+    c.world->SetWarmStarting(plan.warmStarting);
+    c.world->SetContinuousPhysics(plan.continuous);
+    c.world->SetSubStepping(plan.subStepping);
+    return c;
+}
+
+b2RevoluteJoint& hinge(Copy& c, const Call& call) { return *static_cast<b2RevoluteJoint*>(c.joints[call.target]); }
+
+void play(Copy& c, const Call& call, const WorldPlan& plan) {
+    b2World& world = *c.world;
+    const bool onBody = call.target >= 0 && call.target < static_cast<int>(c.bodies.size());
+    b2Body* body = onBody ? c.bodies[call.target] : nullptr;
+    switch (call.kind) {
+        case Call::MakeBody: c.bodies.push_back(world.CreateBody(&plan.bodies[call.def])); break;
+        case Call::DestroyBody: world.DestroyBody(body); break;
+        case Call::MakeFixture: c.fixtures.push_back(body->CreateFixture(&plan.fixtures[call.def])); break;
+        case Call::DestroyFixture: {
+            b2Fixture* f = c.fixtures[call.target];
+            f->GetBody()->DestroyFixture(f);
+            break;
+        }
+        case Call::MakeHinge: {
+            const HingeDef& h = plan.hinges[call.def];
+            b2RevoluteJointDef def = h.def;
+            def.bodyA = c.bodies[h.bodyA];
+            def.bodyB = c.bodies[h.bodyB];
+            c.joints.push_back(world.CreateJoint(&def));
+            break;
+        }
+        case Call::DestroyJoint: world.DestroyJoint(c.joints[call.target]); break;
+        case Call::Place: body->SetTransform(call.v, call.x); break;
+        case Call::SetType: body->SetType(static_cast<b2BodyType>(call.n)); break;
+        case Call::SetMass: {
+            b2MassData mass;
+            mass.mass = call.x;
+            mass.center = call.v;
+            mass.I = call.y;
+            body->SetMassData(&mass);
+            break;
+        }
+        case Call::ResetMass: body->ResetMassData(); break;
+        case Call::FixRotation: body->SetFixedRotation(call.on); break;
+        case Call::Velocity: body->SetLinearVelocity(call.v); break;
+        case Call::Spin: body->SetAngularVelocity(call.x); break;
+        case Call::Wake: body->SetAwake(true); break;
+        case Call::Sleep: body->SetAwake(false); break;
+        case Call::GravityScale: body->SetGravityScale(call.x); break;
+        case Call::LinearDamping: body->SetLinearDamping(call.x); break;
+        case Call::AngularDamping: body->SetAngularDamping(call.x); break;
+        case Call::Bullet: body->SetBullet(call.on); break;
+        case Call::SleepingAllowed: body->SetSleepingAllowed(call.on); break;
+        case Call::Friction: c.fixtures[call.target]->SetFriction(call.x); break;
+        case Call::Restitution: c.fixtures[call.target]->SetRestitution(call.x); break;
+        case Call::RestitutionThreshold: c.fixtures[call.target]->SetRestitutionThreshold(call.x); break;
+        case Call::Density: c.fixtures[call.target]->SetDensity(call.x); break;
+        case Call::MotorOn: hinge(c, call).EnableMotor(call.on); break;
+        case Call::MotorSpeed: hinge(c, call).SetMotorSpeed(call.x); break;
+        case Call::MotorTorque: hinge(c, call).SetMaxMotorTorque(call.x); break;
+        case Call::Gravity: world.SetGravity(call.v); break;
+        case Call::Step: world.Step(call.x, call.n, call.m); break;
+    }
+}
+
+// ---- Noting the engine's calls --------------------------------------------------------------
+
+// A body's rest timer is Box2D's own; the recording reads it to see where the engine woke a
+// body (an explicit instantiation may name a private member).
+template <class Tag, typename Tag::Type Member>
+struct Expose {
+    friend typename Tag::Type exposed(Tag) { return Member; }
+};
+struct SleepTime {
+    using Type = float b2Body::*;
+    friend Type exposed(SleepTime);
+};
+template struct Expose<SleepTime, &b2Body::m_sleepTime>;
+
+float sleepTime(const b2Body& b) { return b.*exposed(SleepTime{}); }
+
+bool same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool same(b2Vec2 a, b2Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); }
+
+// The game's run being noted: the engine's world, the numbers its bodies, fixtures and joints
+// go by, and the world beside it that every noted call is made on as it comes.
+struct Recorder {
+    explicit Recorder(WorldPlan& p) : plan(p) {}
+
+    WorldPlan& plan;
+    b2World* engineWorld = nullptr;
+    Copy beside;
+    int depth = 0;  // calls made inside a noted call are the library's own
+    int steps = 0;  // in this frame
+    std::unordered_map<const void*, int> numbers;  // of the engine's bodies, fixtures and joints
+    std::vector<b2Body*> engineBodies;             // by number; null once destroyed
+    std::vector<b2Fixture*> engineFixtures;
+
+    void note(const Call& call) {
+        play(beside, call, plan);
+        plan.calls.push_back(call);
+    }
+
+    void cannotFollow(const std::string& why) {
+        if (plan.notFollowed.empty()) plan.notFollowed = why;
+    }
+
+    int number(const void* item) {
+        auto it = numbers.find(item);
+        if (it != numbers.end()) return it->second;
+        cannotFollow("a call on something made before the recording");
+        return -1;
+    }
+
+    void start(b2World& world) {
+        engineWorld = &world;
+        plan.gravity = world.GetGravity();
+        plan.allowSleeping = world.GetAllowSleeping();
+        plan.warmStarting = world.GetWarmStarting();
+        plan.continuous = world.GetContinuousPhysics();
+        plan.subStepping = world.GetSubStepping();
+        beside = freshWorld(plan);
+    }
+
+    // What the engine set through Box2D's inline setters since the last call, as the calls that
+    // give the world beside the same state.
+    void catchUp() {
+        if (!same(engineWorld->GetGravity(), beside.world->GetGravity()))
+            note({.kind = Call::Gravity, .v = engineWorld->GetGravity()});
+        for (std::size_t i = 0; i < engineBodies.size(); ++i) {
+            const b2Body* e = engineBodies[i];
+            if (!e) continue;
+            const b2Body& c = *beside.bodies[i];
+            const int n = static_cast<int>(i);
+            if (e->IsSleepingAllowed() != c.IsSleepingAllowed())
+                note({.kind = Call::SleepingAllowed, .target = n, .on = e->IsSleepingAllowed()});
+            if (e->IsBullet() != c.IsBullet()) note({.kind = Call::Bullet, .target = n, .on = e->IsBullet()});
+            if (!same(e->GetGravityScale(), c.GetGravityScale()))
+                note({.kind = Call::GravityScale, .target = n, .x = e->GetGravityScale()});
+            if (!same(e->GetLinearDamping(), c.GetLinearDamping()))
+                note({.kind = Call::LinearDamping, .target = n, .x = e->GetLinearDamping()});
+            if (!same(e->GetAngularDamping(), c.GetAngularDamping()))
+                note({.kind = Call::AngularDamping, .target = n, .x = e->GetAngularDamping()});
+            // Putting a body to sleep stops it; setting a velocity other than zero wakes it.
+            if (!e->IsAwake() && c.IsAwake()) note({.kind = Call::Sleep, .target = n});
+            if (!same(e->GetLinearVelocity(), c.GetLinearVelocity()))
+                note({.kind = Call::Velocity, .target = n, .v = e->GetLinearVelocity()});
+            if (!same(e->GetAngularVelocity(), c.GetAngularVelocity()))
+                note({.kind = Call::Spin, .target = n, .x = e->GetAngularVelocity()});
+            if (e->IsAwake() && (!c.IsAwake() || !same(sleepTime(*e), sleepTime(c))))
+                note({.kind = Call::Wake, .target = n});
+        }
+        for (std::size_t i = 0; i < engineFixtures.size(); ++i) {
+            const b2Fixture* e = engineFixtures[i];
+            if (!e) continue;
+            const b2Fixture& c = *beside.fixtures[i];
+            const int n = static_cast<int>(i);
+            if (!same(e->GetFriction(), c.GetFriction()))
+                note({.kind = Call::Friction, .target = n, .x = e->GetFriction()});
+            if (!same(e->GetRestitution(), c.GetRestitution()))
+                note({.kind = Call::Restitution, .target = n, .x = e->GetRestitution()});
+            if (!same(e->GetRestitutionThreshold(), c.GetRestitutionThreshold()))
+                note({.kind = Call::RestitutionThreshold, .target = n, .x = e->GetRestitutionThreshold()});
+            if (!same(e->GetDensity(), c.GetDensity()))
+                note({.kind = Call::Density, .target = n, .x = e->GetDensity()});
+        }
+    }
+
+    void madeBody(b2Body* made, const b2BodyDef& def) {
+        b2BodyDef copy = def;
+        copy.userData = {};
+        plan.bodies.push_back(copy);
+        numbers[made] = static_cast<int>(engineBodies.size());
+        engineBodies.push_back(made);
+        note({.kind = Call::MakeBody, .def = static_cast<int>(plan.bodies.size() - 1)});
+    }
+
+    void madeFixture(b2Body& body, b2Fixture* made, const b2FixtureDef& def) {
+        b2FixtureDef copy = def;
+        b2Shape* shape = def.shape->Clone(&plan.shapes);
+        plan.made.push_back(shape);
+        copy.shape = shape;
+        copy.userData = {};
+        plan.fixtures.push_back(copy);
+        numbers[made] = static_cast<int>(engineFixtures.size());
+        engineFixtures.push_back(made);
+        note({.kind = Call::MakeFixture, .target = number(&body), .def = static_cast<int>(plan.fixtures.size() - 1)});
+    }
+
+    void madeJoint(b2Joint* made, const b2JointDef& def) {
+        if (def.type != e_revoluteJoint) {
+            cannotFollow("a joint other than a hinge");
+            return;
+        }
+        HingeDef h{static_cast<const b2RevoluteJointDef&>(def), number(def.bodyA), number(def.bodyB)};
+        h.def.userData = {};
+        plan.hinges.push_back(h);
+        numbers[made] = static_cast<int>(beside.joints.size());
+        note({.kind = Call::MakeHinge, .def = static_cast<int>(plan.hinges.size() - 1)});
+    }
+
+    int forgetFixture(b2Fixture* f) {
+        const int n = number(f);
+        numbers.erase(f);
+        if (n >= 0) engineFixtures[static_cast<std::size_t>(n)] = nullptr;
+        return n;
+    }
+
+    // A body goes with its fixtures and joints.
+    int forgetBody(b2Body* b) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) forgetFixture(f);
+        for (b2JointEdge* j = b->GetJointList(); j; j = j->next) numbers.erase(j->joint);
+        const int n = number(b);
+        numbers.erase(b);
+        if (n >= 0) engineBodies[static_cast<std::size_t>(n)] = nullptr;
+        return n;
+    }
+
+    // After each step, the world beside steps too and must come out of it as the engine's did.
+    void stepped(float dt, int velocityIterations, int positionIterations) {
+        note({.kind = Call::Step, .x = dt, .n = velocityIterations, .m = positionIterations});
+        ++steps;
+        const b2World& e = *engineWorld;
+        const b2World& c = *beside.world;
+        bool apart = e.GetBodyCount() != c.GetBodyCount() || e.GetContactCount() != c.GetContactCount() ||
+                     e.GetProxyCount() != c.GetProxyCount() || e.GetTreeHeight() != c.GetTreeHeight() ||
+                     e.GetTreeBalance() != c.GetTreeBalance() || !same(e.GetTreeQuality(), c.GetTreeQuality());
+        for (std::size_t i = 0; i < engineBodies.size() && !apart; ++i) {
+            const b2Body* eb = engineBodies[i];
+            if (!eb) continue;
+            const b2Body& cb = *beside.bodies[i];
+            apart = !same(eb->GetPosition(), cb.GetPosition()) || !same(eb->GetAngle(), cb.GetAngle()) ||
+                    !same(eb->GetLinearVelocity(), cb.GetLinearVelocity()) ||
+                    !same(eb->GetAngularVelocity(), cb.GetAngularVelocity()) || eb->IsAwake() != cb.IsAwake() ||
+                    !same(sleepTime(*eb), sleepTime(cb));
+        }
+        if (apart) ++plan.stepsApart;
+    }
+};
+
+Recorder* recorder = nullptr;
+
+// The recorder, when this call on `world` is the engine's and is to be noted; it has then
+// caught up with what the engine set since its last call.
+Recorder* noting(b2World* world) {
+    if (!recorder || recorder->depth > 0 || !recorder->plan.notFollowed.empty()) return nullptr;
+    Recorder& r = *recorder;
+    if (r.beside.world && world == r.beside.world.get()) return nullptr;
+    if (!r.engineWorld) r.start(*world);
+    if (world != r.engineWorld) {
+        r.cannotFollow("a second Box2D world");
+        return nullptr;
+    }
+    r.catchUp();
+    return &r;
+}
+
+// While a noted call runs in the library, the calls it makes are the library's own.
+struct Inside {
+    explicit Inside(Recorder* r) : recorder(r) {
+        if (recorder) ++recorder->depth;
+    }
+    ~Inside() {
+        if (recorder) --recorder->depth;
+    }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+    Recorder* recorder;
+};
+
+template <class F>
+F* inLibrary(const char* name) {
+    void* f = dlsym(RTLD_NEXT, name);
+    if (!f) {
+        std::fprintf(stderr, "sword_bench: Box2D has no %s\n", name);
+        std::abort();
+    }
+    return std::bit_cast<F*>(f);
+}
+
+// The game played untimed, as in the timed run, from the engine's start, with its calls noted.
 void recordPlan(WorldPlan& plan) {
+    Recorder r(plan);
+    recorder = &r;
     auto engine = openGame();
-    eng::PhysicsWorld2D::Impl& physics = engine->subsystem<eng::PhysicsWorld2D>().impl();
-    b2World& world = physics.world;
-    plan.start = shoot(world, &plan);
-    plan.gravity = world.GetGravity();
-    plan.maxSpeed = R57::PlayerController::Instance->max_Speed;
-    plan.maxRiseSpeed = R57::PlayerController::Instance->max_RiseSpeed;
-    const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
-    plan.player = keyOf(*R57::PlayerController::Instance->player->rigidBody->impl().body);
     R57::ControlUI& controls = *R57::PlayerController::Instance->control;
     controls.MoveRight = true;
-    std::string form = plan.start.form;
-    StepCounter& counter = engine->subsystem<StepCounter>();
     for (int f = 0; f < kFrames; ++f) {
         controls.SwordRight = swinging(f);
-        const int before = counter.steps;
+        plan.frameStart.push_back(plan.calls.size());
+        r.steps = 0;
         engine->frame(kFrame);
+        const b2Body* player = R57::PlayerController::Instance->player->rigidBody->impl().body;
         FrameOrders orders;
-        orders.steps = counter.steps - before;
+        orders.steps = r.steps;
         orders.playerVelocity = player->GetLinearVelocity();
         orders.playerAt = player->GetPosition();
-        for (const b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+        orders.player = r.number(player);
+        for (const b2Joint* j = r.engineWorld->GetJointList(); j; j = j->GetNext()) {
             if (j->GetType() != e_revoluteJoint) continue;
             const auto* hinge = static_cast<const b2RevoluteJoint*>(j);
             orders.motorOn = hinge->IsMotorEnabled();
             orders.motorSpeed = hinge->GetMotorSpeed();
             orders.motorTorque = hinge->GetMaxMotorTorque();
         }
-        // A body whose object code moved is placed there at the next step.
-        for (eng::Rigidbody2D* rb : physics.bodies) {
-            const eng::Transform& t = rb->transform();
-            if (!rb->impl().body || t.version() == rb->impl().syncedVersion) continue;
-            orders.placed.push_back({keyOf(*rb->impl().body), eng::toB2(eng::planarPosition(t)), eng::planarAngle(t)});
-        }
         plan.frames.push_back(orders);
-        if (shoot(world, nullptr).form == form) continue;
-        plan.changes.emplace_back(f, shoot(world, &plan));
-        form = plan.changes.back().second.form;
+        const bool changed = std::any_of(plan.calls.begin() + static_cast<std::ptrdiff_t>(plan.frameStart.back()),
+                                         plan.calls.end(), [](const Call& c) { return changesMakeUp(c.kind); });
+        if (changed) ++plan.worldChanges;
     }
+    plan.frameStart.push_back(plan.calls.size());
+    recorder = nullptr;
 }
+
+}  // namespace
+
+// This program's own definitions of the Box2D calls the engine makes take the place of the
+// library's: each passes its call on, and notes it while the game is being recorded.
+
+b2Body* b2World::CreateBody(const b2BodyDef* def) {
+    static auto* const library = inLibrary<b2Body*(b2World*, const b2BodyDef*)>("_ZN7b2World10CreateBodyEPK9b2BodyDef");
+    Recorder* r = noting(this);
+    b2Body* made = nullptr;
+    {
+        const Inside inside(r);
+        made = library(this, def);
+    }
+    if (r) r->madeBody(made, *def);
+    return made;
+}
+
+void b2World::DestroyBody(b2Body* body) {
+    static auto* const library = inLibrary<void(b2World*, b2Body*)>("_ZN7b2World11DestroyBodyEP6b2Body");
+    Recorder* r = noting(this);
+    const int n = r ? r->forgetBody(body) : -1;
+    {
+        const Inside inside(r);
+        library(this, body);
+    }
+    if (r) r->note({.kind = Call::DestroyBody, .target = n});
+}
+
+b2Joint* b2World::CreateJoint(const b2JointDef* def) {
+    static auto* const library =
+        inLibrary<b2Joint*(b2World*, const b2JointDef*)>("_ZN7b2World11CreateJointEPK10b2JointDef");
+    Recorder* r = noting(this);
+    b2Joint* made = nullptr;
+    {
+        const Inside inside(r);
+        made = library(this, def);
+    }
+    if (r) r->madeJoint(made, *def);
+    return made;
+}
+
+void b2World::DestroyJoint(b2Joint* joint) {
+    static auto* const library = inLibrary<void(b2World*, b2Joint*)>("_ZN7b2World12DestroyJointEP7b2Joint");
+    Recorder* r = noting(this);
+    const int n = r ? r->number(joint) : -1;
+    if (r) r->numbers.erase(joint);
+    {
+        const Inside inside(r);
+        library(this, joint);
+    }
+    if (r) r->note({.kind = Call::DestroyJoint, .target = n});
+}
+
+void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations) {
+    static auto* const library = inLibrary<void(b2World*, float, int32, int32)>("_ZN7b2World4StepEfii");
+    Recorder* r = noting(this);
+    {
+        const Inside inside(r);
+        library(this, dt, velocityIterations, positionIterations);
+    }
+    if (r) r->stepped(dt, velocityIterations, positionIterations);
+}
+
+b2Fixture* b2Body::CreateFixture(const b2FixtureDef* def) {
+    static auto* const library =
+        inLibrary<b2Fixture*(b2Body*, const b2FixtureDef*)>("_ZN6b2Body13CreateFixtureEPK12b2FixtureDef");
+    Recorder* r = noting(GetWorld());
+    b2Fixture* made = nullptr;
+    {
+        const Inside inside(r);
+        made = library(this, def);
+    }
+    if (r) r->madeFixture(*this, made, *def);
+    return made;
+}
+
+void b2Body::DestroyFixture(b2Fixture* fixture) {
+    static auto* const library = inLibrary<void(b2Body*, b2Fixture*)>("_ZN6b2Body14DestroyFixtureEP9b2Fixture");
+    Recorder* r = noting(GetWorld());
+    const int n = r ? r->forgetFixture(fixture) : -1;
+    {
+        const Inside inside(r);
+        library(this, fixture);
+    }
+    if (r) r->note({.kind = Call::DestroyFixture, .target = n});
+}
+
+void b2Body::SetTransform(const b2Vec2& position, float angle) {
+    static auto* const library = inLibrary<void(b2Body*, const b2Vec2&, float)>("_ZN6b2Body12SetTransformERK6b2Vec2f");
+    Recorder* r = noting(GetWorld());
+    {
+        const Inside inside(r);
+        library(this, position, angle);
+    }
+    if (r) r->note({.kind = Call::Place, .target = r->number(this), .v = position, .x = angle});
+}
+
+void b2Body::SetType(b2BodyType type) {
+    static auto* const library = inLibrary<void(b2Body*, b2BodyType)>("_ZN6b2Body7SetTypeE10b2BodyType");
+    Recorder* r = noting(GetWorld());
+    {
+        const Inside inside(r);
+        library(this, type);
+    }
+    if (r) r->note({.kind = Call::SetType, .target = r->number(this), .n = type});
+}
+
+void b2Body::SetMassData(const b2MassData* mass) {
+    static auto* const library = inLibrary<void(b2Body*, const b2MassData*)>("_ZN6b2Body11SetMassDataEPK10b2MassData");
+    Recorder* r = noting(GetWorld());
+    {
+        const Inside inside(r);
+        library(this, mass);
+    }
+    if (r)
+        r->note({.kind = Call::SetMass, .target = r->number(this), .v = mass->center, .x = mass->mass, .y = mass->I});
+}
+
+void b2Body::ResetMassData() {
+    static auto* const library = inLibrary<void(b2Body*)>("_ZN6b2Body13ResetMassDataEv");
+    Recorder* r = noting(GetWorld());
+    {
+        const Inside inside(r);
+        library(this);
+    }
+    if (r) r->note({.kind = Call::ResetMass, .target = r->number(this)});
+}
+
+void b2Body::SetFixedRotation(bool flag) {
+    static auto* const library = inLibrary<void(b2Body*, bool)>("_ZN6b2Body16SetFixedRotationEb");
+    Recorder* r = noting(GetWorld());
+    {
+        const Inside inside(r);
+        library(this, flag);
+    }
+    if (r) r->note({.kind = Call::FixRotation, .target = r->number(this), .on = flag});
+}
+
+void b2RevoluteJoint::EnableMotor(bool flag) {
+    static auto* const library = inLibrary<void(b2RevoluteJoint*, bool)>("_ZN15b2RevoluteJoint11EnableMotorEb");
+    Recorder* r = noting(GetBodyA()->GetWorld());
+    {
+        const Inside inside(r);
+        library(this, flag);
+    }
+    if (r) r->note({.kind = Call::MotorOn, .target = r->number(this), .on = flag});
+}
+
+void b2RevoluteJoint::SetMotorSpeed(float speed) {
+    static auto* const library = inLibrary<void(b2RevoluteJoint*, float)>("_ZN15b2RevoluteJoint13SetMotorSpeedEf");
+    Recorder* r = noting(GetBodyA()->GetWorld());
+    {
+        const Inside inside(r);
+        library(this, speed);
+    }
+    if (r) r->note({.kind = Call::MotorSpeed, .target = r->number(this), .x = speed});
+}
+
+void b2RevoluteJoint::SetMaxMotorTorque(float torque) {
+    static auto* const library = inLibrary<void(b2RevoluteJoint*, float)>("_ZN15b2RevoluteJoint17SetMaxMotorTorqueEf");
+    Recorder* r = noting(GetBodyA()->GetWorld());
+    {
+        const Inside inside(r);
+        library(this, torque);
+    }
+    if (r) r->note({.kind = Call::MotorTorque, .target = r->number(this), .x = torque});
+}
+
+namespace {
 
 // The engine's 2D physics alone, stepped directly, with the game's contact hooks, told what the
 // game told it (the character's velocity, the sword's motor) through the components. The
@@ -345,112 +674,24 @@ double runEnginePhysics(eng::Engine& engine, const WorldPlan& plan) {
     return threadCpuSeconds() - started;
 }
 
-// The engine's world on Box2D alone, following the plan.
-struct Copy {
-    std::unique_ptr<b2World> world;
-    std::map<std::string, b2Body*> bodies;
-    std::map<std::string, std::string> forms;
-    std::string hinges;
-    std::string playerKey;
-    b2Body* player = nullptr;
-    b2Body* sword = nullptr;
-    b2RevoluteJoint* hinge = nullptr;
-    bool followed = true;  // false when the game changed something the copy cannot follow
-    float drift = 0;       // the farthest the character got from where the engine's was
-};
-
-void makeFixtures(b2Body& body, const BodyShot& shot) {
-    for (const BodyShot::Fixture& f : shot.fixtures) {
-        b2FixtureDef def = f.def;
-        def.shape = f.shape;
-        body.CreateFixture(&def);
-    }
-    if (shot.def.type == b2_dynamicBody) body.SetMassData(&shot.mass);
-}
-
-// Makes the copy what the shot shows: new bodies made, gone ones destroyed, reshaped ones given
-// their new fixtures and mass where the game put them; bodies that did not change keep going.
-void follow(Copy& c, const WorldShot& shot) {
-    std::map<std::string, bool> present;
-    for (const BodyShot& b : shot.bodies) present[b.key] = true;
-    for (auto it = c.bodies.begin(); it != c.bodies.end();) {
-        if (present.count(it->first)) {
-            ++it;
-            continue;
-        }
-        if (it->second == c.player || it->second == c.sword) c.followed = false;
-        c.world->DestroyBody(it->second);
-        c.forms.erase(it->first);
-        it = c.bodies.erase(it);
-    }
-    for (const BodyShot& b : shot.bodies) {
-        auto it = c.bodies.find(b.key);
-        if (it == c.bodies.end()) {
-            b2Body* made = c.world->CreateBody(&b.def);
-            makeFixtures(*made, b);
-            c.bodies[b.key] = made;
-            c.forms[b.key] = b.form;
-            if (b.key == c.playerKey) c.player = made;
-            continue;
-        }
-        if (c.forms[b.key] == b.form) continue;
-        b2Body& body = *it->second;
-        if (body.GetType() != b.def.type) body.SetType(b.def.type);
-        while (b2Fixture* f = body.GetFixtureList()) body.DestroyFixture(f);
-        makeFixtures(body, b);
-        body.SetTransform(b.def.position, b.def.angle);
-        c.forms[b.key] = b.form;
-    }
-    std::string hinges;
-    for (const HingeShot& h : shot.hinges) hinges += h.a + " " + h.b + ";";
-    if (c.hinge && hinges != c.hinges) c.followed = false;
-    if (c.hinge) return;
-    c.hinges = hinges;
-    for (const HingeShot& h : shot.hinges) {
-        b2RevoluteJointDef def = h.def;
-        def.bodyA = c.bodies[h.a];
-        def.bodyB = c.bodies[h.b];
-        c.hinge = static_cast<b2RevoluteJoint*>(c.world->CreateJoint(&def));
-        if (def.bodyA == c.player || def.bodyB == c.player) c.sword = def.bodyA == c.player ? def.bodyB : def.bodyA;
-    }
-}
-
+// The engine's world on Box2D alone from its start: the calls of the game's opening, untimed.
 Copy copyWorld(const WorldPlan& plan) {
-    Copy c;
-    c.world = std::make_unique<b2World>(plan.gravity);
-    c.playerKey = plan.player;
-    follow(c, plan.start);
+    Copy c = freshWorld(plan);
+    for (std::size_t i = 0; i < plan.frameStart.front(); ++i) play(c, plan.calls[i], plan);
     return c;
 }
 
-// Box2D alone, told what the game told it, frame by frame: the character's velocity, the
-// sword's motor, placements by code and the world's changes (in the frame whose step made them).
+// Box2D alone, told what the engine told it, frame by frame.
 RunTimes runBox2D(Copy& c, const WorldPlan& plan) {
-    std::size_t nextChange = 0;
     RunTimes r;
     const double started = threadCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
-        while (nextChange < plan.changes.size() && plan.changes[nextChange].first == f)
-            follow(c, plan.changes[nextChange++].second);
-        const FrameOrders& orders = plan.frames[static_cast<std::size_t>(f)];
-        for (int step = 0; step < orders.steps; ++step) {
-            const b2Vec2 v = c.player->GetLinearVelocity();
-            const b2Vec2 bounded(std::clamp(v.x, -plan.maxSpeed, plan.maxSpeed), std::min(v.y, plan.maxRiseSpeed));
-            if (bounded.x != v.x || bounded.y != v.y) c.player->SetLinearVelocity(bounded);
-            c.world->Step(kStep, eng::PhysicsWorld2D::kVelocityIterations, eng::PhysicsWorld2D::kPositionIterations);
-        }
-        const b2Vec2 apart = c.player->GetPosition() - orders.playerAt;
+        const auto frame = static_cast<std::size_t>(f);
+        for (std::size_t i = plan.frameStart[frame]; i < plan.frameStart[frame + 1]; ++i) play(c, plan.calls[i], plan);
+        const FrameOrders& orders = plan.frames[frame];
+        const b2Vec2 apart = c.bodies[static_cast<std::size_t>(orders.player)]->GetPosition() - orders.playerAt;
         c.drift = std::max(c.drift, apart.Length());
         if (f + 1 == kCloseFrames) r.close = threadCpuSeconds() - started;
-        c.player->SetLinearVelocity(orders.playerVelocity);
-        c.hinge->EnableMotor(orders.motorOn);
-        c.hinge->SetMotorSpeed(orders.motorSpeed);
-        c.hinge->SetMaxMotorTorque(orders.motorTorque);
-        for (const FrameOrders::Placement& p : orders.placed) {
-            b2Body* body = c.bodies[p.key];
-            body->SetTransform(p.position, p.angle);
-            body->SetAwake(true);
-        }
     }
     r.whole = threadCpuSeconds() - started;
     return r;
@@ -460,6 +701,15 @@ void BM_SwordGameFrame(benchmark::State& state) {
     // The game plays the same way every run: what it does to its world is noted once.
     WorldPlan plan;
     recordPlan(plan);
+    // The world beside the engine's during the recording came out of every step as the
+    // engine's did, or the plan does not repeat the engine's world.
+    if (!plan.notFollowed.empty() || plan.stepsApart > 0) {
+        const std::string why = !plan.notFollowed.empty() ? "Box2D alone cannot repeat " + plan.notFollowed
+                                                          : "Box2D alone left the engine's world after " +
+                                                                std::to_string(plan.stepsApart) + " steps";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     double engineTime = 0, physicsTime = 0, box2dTime = 0;
     std::vector<double> frameRatios, physicsRatios, closeRatios;
     float engineX = 0, box2dX = 0, drift = 0;
@@ -472,13 +722,19 @@ void BM_SwordGameFrame(benchmark::State& state) {
             // Alternated within one iteration, so that all see the same machine load.
             engineRun = runEngine(*engine);
             engineX = R57::PlayerController::Instance->player->transform().position().x;
+            // The character where it was when the game was recorded: the engine played it again.
+            const b2Vec2 end = R57::PlayerController::Instance->player->rigidBody->impl().body->GetPosition();
+            if (!same(end, plan.frames.back().playerAt)) {
+                state.SkipWithError("The engine did not play the game it played when recorded");
+                return;
+            }
         }
         {
             auto engine = openGame();
             physicsRun = runEnginePhysics(*engine, plan);
         }
         const RunTimes box2dRun = runBox2D(copy, plan);
-        box2dX = copy.player->GetPosition().x;
+        box2dX = copy.bodies[static_cast<std::size_t>(plan.frames.back().player)]->GetPosition().x;
         engineTime += engineRun.whole;
         physicsTime += physicsRun;
         box2dTime += box2dRun.whole;
@@ -486,7 +742,7 @@ void BM_SwordGameFrame(benchmark::State& state) {
         physicsRatios.push_back(physicsRun / box2dRun.whole);
         closeRatios.push_back(engineRun.close / box2dRun.close);
         drift = std::max(drift, copy.drift);
-        if (!copy.followed || drift > kSameWay) {
+        if (drift > kSameWay) {
             state.SkipWithError("Box2D alone did not play the same world as the engine");
             return;
         }
@@ -501,7 +757,7 @@ void BM_SwordGameFrame(benchmark::State& state) {
     // Where each character got to: both runs really walk and climb the same course.
     state.counters["engine_end_x"] = engineX;
     state.counters["box2d_end_x"] = box2dX;
-    state.counters["world_changes"] = static_cast<double>(plan.changes.size());
+    state.counters["world_changes"] = static_cast<double>(plan.worldChanges);
     state.counters["box2d_drift"] = drift;
     reportGoal("sword_vs_box2d", median(frameRatios), 1.1);
 }
