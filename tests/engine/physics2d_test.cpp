@@ -32,7 +32,7 @@ public:
     ContactLog2D(Lines& lines, std::string label) : lines_(lines), label_(std::move(label)) {}
 
     std::function<void(ContactLog2D&, const std::string& phase)> action;
-    Vec2 lastNormal;
+    Vec2 lastNormal, lastPoint;
 
     void onTriggerEnter2D(eng::Collider2D& c) override { note("triggerEnter", c.gameObject().name()); }
     void onTriggerStay2D(eng::Collider2D& c) override { note("triggerStay", c.gameObject().name()); }
@@ -43,7 +43,7 @@ public:
 
 private:
     void collision(const std::string& phase, const eng::Collision2D& c) {
-        if (phase != "collisionExit") lastNormal = c.normal;
+        if (phase != "collisionExit") lastNormal = c.normal, lastPoint = c.point;
         note(phase, c.gameObject->name());
     }
     void note(const std::string& phase, const std::string& other) {
@@ -160,6 +160,22 @@ TEST_F(Physics2DTest, CollisionsReachBothSidesEnterStayExitInOrder) {
     b.getComponent<eng::Rigidbody2D>()->setVelocity({0, 20});
     runFor(0.3);
     EXPECT_EQ(withoutStays(lines), (Lines{"ground.collisionExit:Box", "box.collisionExit:Ground"}));
+}
+
+TEST_F(Physics2DTest, AStayTellsWhereTheContactIsNowToAListenerThatCameLate) {
+    Lines lines;
+    ground().getComponent<eng::Collider2D>()->setFriction(0);
+    eng::GameObject& b = box("Box", {0, 0.5f, 0});
+    frames(10);  // resting, with no one to hear of it
+    b.getComponent<eng::Rigidbody2D>()->setVelocity({3, 0});
+    auto& log = b.addComponent<ContactLog2D>(lines, "box");
+    frames(30);  // sliding: no contact begins or ends
+    EXPECT_EQ(count(lines, "box.collisionEnter:Ground"), 0);
+    EXPECT_GT(count(lines, "box.collisionStay:Ground"), 20);
+    EXPECT_NEAR(log.lastNormal.y, 1.0f, 1e-3f);
+    EXPECT_GT(b.transform().position().x, 1.0f);
+    EXPECT_NEAR(log.lastPoint.x, b.transform().position().x, 0.05f);
+    EXPECT_NEAR(log.lastPoint.y, 0.0f, 0.05f);
 }
 
 TEST_F(Physics2DTest, TriggersReportToBothSidesAndPushNothing) {

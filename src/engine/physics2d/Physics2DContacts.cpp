@@ -82,7 +82,7 @@ struct HookCall {
     }
 };
 
-void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
+void callHooks(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
     // Hooks may add components: only those present when the report began are called.
     const std::size_t n = target.contactBehaviours().size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -94,13 +94,27 @@ void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collid
     }
 }
 
+void deliverTo(World& world, GameObject& target, int phase, bool trigger, Collider2D& other, const Collision2D& col) {
+    if (hears(target, hookBit(phase, trigger))) callHooks(world, target, phase, trigger, other, col);
+}
+
+// The object of the body a collider's fixtures sit on, when it is not the collider's own.
+GameObject* hostObjectOf(const Collider2D& c) {
+    const Rigidbody2D* host = c.impl().host;
+    return host && host->alive() && &host->gameObject() != &c.gameObject() ? &host->gameObject() : nullptr;
+}
+
+// Whether a behaviour on the collider's object, or on its living body's, declares `hook`.
+bool heard(const Collider2D& c, unsigned hook) {
+    if (hears(c.gameObject(), hook)) return true;
+    const GameObject* hostObject = hostObjectOf(c);
+    return hostObject && hears(*hostObject, hook);
+}
+
 void deliverSide(World& world, Collider2D* self, Collider2D* other, const ContactPair2D& p, Vec2 normal, int phase) {
     GameObject& own = self->gameObject();
     const Rigidbody2D* host = self->impl().host;
-    GameObject* hostObject = host && host->alive() && &host->gameObject() != &own ? &host->gameObject() : nullptr;
-    // Most sides (ground, walls) have no one listening for this phase: nothing to work out.
-    const unsigned hook = hookBit(phase, p.trigger);
-    if (!hears(own, hook) && !(hostObject && hears(*hostObject, hook))) return;
+    GameObject* hostObject = hostObjectOf(*self);
     Collision2D col;
     col.collider = other;
     col.otherCollider = self;
@@ -115,8 +129,26 @@ void deliverSide(World& world, Collider2D* self, Collider2D* other, const Contac
 }
 
 void deliver(World& world, const ContactPair2D& p, int phase) {
-    deliverSide(world, p.a, p.b, p, p.normal, phase);
-    deliverSide(world, p.b, p.a, p, p.normal * -1.0f, phase);
+    // Most sides (ground, walls) have no one listening for this phase: nothing to work out. The
+    // second side is asked after the first side's hooks, which may add behaviours.
+    const unsigned hook = hookBit(phase, p.trigger);
+    if (heard(*p.a, hook)) deliverSide(world, p.a, p.b, p, p.normal, phase);
+    if (heard(*p.b, hook)) deliverSide(world, p.b, p.a, p, p.normal * -1.0f, phase);
+}
+
+// Where and how two solids touch, worked out only for pairs someone hears of.
+void locate(ContactPair2D& p) {
+    p.point = {};
+    p.normal = {};
+    if (p.trigger || !(listened(*p.a, kCollisionHooks2D) || listened(*p.b, kCollisionHooks2D))) return;
+    b2Contact* c = p.contact;
+    b2WorldManifold m;
+    c->GetWorldManifold(&m);
+    const int points = c->GetManifold()->pointCount;
+    if (points > 0) p.point = fromB2(points > 1 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0]);
+    // Box2D's normal points from fixture A towards B; ours from b towards a.
+    const Vec2 n = fromB2(m.normal);
+    p.normal = colliderOf(c->GetFixtureA()) == p.a ? n * -1.0f : n;
 }
 
 void gather(PhysicsWorld2D::Impl& w) {
@@ -133,16 +165,8 @@ void gather(PhysicsWorld2D::Impl& w) {
         p.a = aFirst ? ca : cb;
         p.b = aFirst ? cb : ca;
         p.trigger = ca->isTrigger() || cb->isTrigger();
-        // Where and how two solids touch is worked out only for pairs someone hears of.
-        if (!p.trigger && (listened(*ca, kCollisionHooks2D) || listened(*cb, kCollisionHooks2D))) {
-            b2WorldManifold m;
-            c->GetWorldManifold(&m);
-            const int points = c->GetManifold()->pointCount;
-            if (points > 0) p.point = fromB2(points > 1 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0]);
-            // Box2D's normal points from fixture A towards B; ours from b towards a.
-            const Vec2 n = fromB2(m.normal);
-            p.normal = aFirst ? n * -1.0f : n;
-        }
+        p.contact = c;
+        locate(p);
         w.found.push_back(p);
     }
     // By key, and among a pair's fixtures in Box2D's order: a stable sort that needs no buffer.
@@ -157,7 +181,7 @@ void gather(PhysicsWorld2D::Impl& w) {
 
 }  // namespace
 
-void flushPending(PhysicsWorld2D::Impl& w) {
+void deliverPending(PhysicsWorld2D::Impl& w) {
     World& world = w.engine.world();
     while (!w.pending.empty()) {
         w.flushing.swap(w.pending);
@@ -167,8 +191,39 @@ void flushPending(PhysicsWorld2D::Impl& w) {
     }
 }
 
+namespace {
+
+// Whether the pairs touching now are the last report's, all of them told of and none ended.
+bool sameAsLastStep(const PhysicsWorld2D::Impl& w) {
+    if (w.touchWatch.changed) return false;
+    for (const ContactPair2D& p : w.current)
+        if (!p.announced || p.dropped) return false;
+    return true;
+}
+
+// A step in which every pair touches on: each stays, at where it touches now.
+void reportStays(PhysicsWorld2D::Impl& w) {
+    World& world = w.engine.world();
+    for (ContactPair2D& p : w.current) locate(p);
+    for (std::size_t i = 0; i < w.current.size(); ++i) {
+        const ContactPair2D& p = w.current[i];
+        if (p.dropped || !live(p.a) || !live(p.b)) continue;
+        const ContactPair2D copy = p;  // hooks may end pairs while this one is reported
+        deliver(world, copy, kStay);
+    }
+    flushPending(w);
+}
+
+}  // namespace
+
 void report(PhysicsWorld2D::Impl& w) {
     World& world = w.engine.world();
+    if (sameAsLastStep(w)) {
+        reportStays(w);
+        return;
+    }
+    // What hooks end from here on is for the next step to see.
+    w.touchWatch.changed = false;
     gather(w);
     // Diff against the last step, both lists by key; events go out in key order.
     std::vector<ContactEvent2D>& events = w.events;

@@ -9,6 +9,10 @@ namespace eng::physics2d {
 // still pending.
 void report(PhysicsWorld2D::Impl& w);
 // Delivers the exits of pairs whose side left, and of any that leave meanwhile.
-void flushPending(PhysicsWorld2D::Impl& w);
+void deliverPending(PhysicsWorld2D::Impl& w);
+// The same, inline: twice a step and once a frame, and nearly always with nothing to do.
+inline void flushPending(PhysicsWorld2D::Impl& w) {
+    if (!w.pending.empty()) deliverPending(w);
+}
 
 }  // namespace eng::physics2d

@@ -19,6 +19,7 @@ struct ContactPair2D {
     bool announced = false;  // its enter has been delivered
     bool dropped = false;    // a side left the world; its exit, if due, is queued
     std::uint32_t listed = 0;  // its place in Box2D's contact list this step
+    b2Contact* contact = nullptr;  // the first of its touching fixture contacts in that list
     Vec2 point;
     Vec2 normal;  // from b towards a
 };
@@ -28,10 +29,19 @@ struct ContactEvent2D {
     std::size_t index;  // into current for enter and stay, into exits for exit
 };
 
+// Box2D tells it of every contact that starts or stops touching, whether in a step or when a
+// fixture or body goes: while it has heard of none, the touching pairs are the last report's.
+struct TouchWatch2D final : b2ContactListener {
+    bool changed = true;
+    void BeginContact(b2Contact*) override { changed = true; }
+    void EndContact(b2Contact*) override { changed = true; }
+};
+
 struct PhysicsWorld2D::Impl {
     explicit Impl(Engine& e);
 
     Engine& engine;
+    TouchWatch2D touchWatch;  // before the world, which calls it until it goes
     b2World world;
 
     // Enabled components, in the order they were enabled (bodies: parents before children).
