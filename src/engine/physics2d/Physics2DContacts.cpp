@@ -115,14 +115,17 @@ void deliverSide(World& world, Collider2D* self, Collider2D* other, const Contac
     GameObject& own = self->gameObject();
     const Rigidbody2D* host = self->impl().host;
     GameObject* hostObject = hostObjectOf(*self);
+    // Trigger hooks are told only the other collider.
     Collision2D col;
-    col.collider = other;
-    col.otherCollider = self;
-    col.gameObject = &other->gameObject();
-    col.rigidbody = other->impl().host;
-    col.point = phase == kExit ? Vec2{} : p.point;
-    col.normal = normal;
-    col.relativeVelocity = velocityOf(other) - velocityOf(self);
+    if (!p.trigger) {
+        col.collider = other;
+        col.otherCollider = self;
+        col.gameObject = &other->gameObject();
+        col.rigidbody = other->impl().host;
+        col.point = phase == kExit ? Vec2{} : p.point;
+        col.normal = normal;
+        col.relativeVelocity = velocityOf(other) - velocityOf(self);
+    }
     deliverTo(world, own, phase, p.trigger, *other, col);
     // The host may have gone in a hook of its own object.
     if (hostObject && host->alive()) deliverTo(world, *hostObject, phase, p.trigger, *other, col);
