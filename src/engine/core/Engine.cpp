@@ -13,12 +13,8 @@
 
 namespace eng {
 
-namespace {
-Engine* g_current = nullptr;
-}
-
-Engine::Engine(EngineOptions options) : previous_(g_current) {
-    g_current = this;
+Engine::Engine(EngineOptions options) : previous_(current_) {
+    current_ = this;
     log_.setEcho(options.echoLog);
     app_.setPlatform(options.platform);
     switches_ = options.switches;
@@ -48,7 +44,7 @@ Engine::~Engine() {
     collected_.clear();
     ordered_.clear();
     slots_.clear();
-    g_current = previous_;
+    current_ = previous_;
 }
 
 std::size_t Engine::newSubsystemSlot() {
@@ -56,12 +52,7 @@ std::size_t Engine::newSubsystemSlot() {
     return next++;
 }
 
-Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-bool Engine::hasCurrent() { return g_current != nullptr; }
+void Engine::noEngineRunning() { throw std::logic_error("no engine is running"); }
 
 void Engine::setPrefs(std::unique_ptr<Prefs> prefs) {
     prefs_ = prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>();

@@ -50,8 +50,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static bool hasCurrent();
+    // Asked for by nearly every hook (eng::time(), eng::world() ...): inline.
+    static Engine& current() {
+        if (!current_) [[unlikely]] noEngineRunning();
+        return *current_;
+    }
+    static bool hasCurrent() { return current_ != nullptr; }
 
     Time& time() { return time_; }
     Log& log() { return log_; }
@@ -102,6 +106,8 @@ public:
     void setSuspended(bool on);
 
 private:
+    [[noreturn]] static void noEngineRunning();
+    static inline Engine* current_ = nullptr;  // the innermost engine alive
     // Each kind of subsystem gets a slot the first time it is asked for, so that finding one
     // (game code does it every frame) is an index rather than a hash of its type's name.
     static std::size_t newSubsystemSlot();

@@ -75,6 +75,7 @@ std::size_t Tweens::count() const {
 
 void Tweens::advance(float gameDt, float realDt) {
     std::vector<Fade>& fades = impl_->fades;
+    if (fades.empty()) return;  // nearly every frame
     // By index: a callback may add fades, which then wait for the next frame.
     const std::size_t n = fades.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -108,6 +109,7 @@ void Tweens::advance(float gameDt, float realDt) {
 }
 
 void Tweens::collect() {
+    if (impl_->fades.empty()) return;
     std::erase_if(impl_->fades, [](const Fade& f) { return !f.image; });
 }
 
