@@ -441,6 +441,13 @@ struct Inside {
     Recorder* recorder;
 };
 
+// Makes the library's call, whose own calls to the library are then not the engine's.
+template <class Call>
+auto inLibraryCall(Recorder* r, Call call) {
+    const Inside inside(r);
+    return call();
+}
+
 template <class F>
 F* inLibrary(const char* name) {
     void* f = dlsym(RTLD_NEXT, name);
@@ -493,11 +500,7 @@ void recordPlan(WorldPlan& plan) {
 b2Body* b2World::CreateBody(const b2BodyDef* def) {
     static auto* const library = inLibrary<b2Body*(b2World*, const b2BodyDef*)>("_ZN7b2World10CreateBodyEPK9b2BodyDef");
     Recorder* r = noting(this);
-    b2Body* made = nullptr;
-    {
-        const Inside inside(r);
-        made = library(this, def);
-    }
+    b2Body* made = inLibraryCall(r, [&] { return library(this, def); });
     if (r) r->madeBody(made, *def);
     return made;
 }
@@ -506,10 +509,7 @@ void b2World::DestroyBody(b2Body* body) {
     static auto* const library = inLibrary<void(b2World*, b2Body*)>("_ZN7b2World11DestroyBodyEP6b2Body");
     Recorder* r = noting(this);
     const int n = r ? r->forgetBody(body) : -1;
-    {
-        const Inside inside(r);
-        library(this, body);
-    }
+    inLibraryCall(r, [&] { library(this, body); });
     if (r) r->note({.kind = Call::DestroyBody, .target = n});
 }
 
@@ -517,11 +517,7 @@ b2Joint* b2World::CreateJoint(const b2JointDef* def) {
     static auto* const library =
         inLibrary<b2Joint*(b2World*, const b2JointDef*)>("_ZN7b2World11CreateJointEPK10b2JointDef");
     Recorder* r = noting(this);
-    b2Joint* made = nullptr;
-    {
-        const Inside inside(r);
-        made = library(this, def);
-    }
+    b2Joint* made = inLibraryCall(r, [&] { return library(this, def); });
     if (r) r->madeJoint(made, *def);
     return made;
 }
@@ -531,20 +527,14 @@ void b2World::DestroyJoint(b2Joint* joint) {
     Recorder* r = noting(this);
     const int n = r ? r->number(joint) : -1;
     if (r) r->numbers.erase(joint);
-    {
-        const Inside inside(r);
-        library(this, joint);
-    }
+    inLibraryCall(r, [&] { library(this, joint); });
     if (r) r->note({.kind = Call::DestroyJoint, .target = n});
 }
 
 void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations) {
     static auto* const library = inLibrary<void(b2World*, float, int32, int32)>("_ZN7b2World4StepEfii");
     Recorder* r = noting(this);
-    {
-        const Inside inside(r);
-        library(this, dt, velocityIterations, positionIterations);
-    }
+    inLibraryCall(r, [&] { library(this, dt, velocityIterations, positionIterations); });
     if (r) r->stepped(dt, velocityIterations, positionIterations);
 }
 
@@ -552,11 +542,7 @@ b2Fixture* b2Body::CreateFixture(const b2FixtureDef* def) {
     static auto* const library =
         inLibrary<b2Fixture*(b2Body*, const b2FixtureDef*)>("_ZN6b2Body13CreateFixtureEPK12b2FixtureDef");
     Recorder* r = noting(GetWorld());
-    b2Fixture* made = nullptr;
-    {
-        const Inside inside(r);
-        made = library(this, def);
-    }
+    b2Fixture* made = inLibraryCall(r, [&] { return library(this, def); });
     if (r) r->madeFixture(*this, made, *def);
     return made;
 }
@@ -565,40 +551,28 @@ void b2Body::DestroyFixture(b2Fixture* fixture) {
     static auto* const library = inLibrary<void(b2Body*, b2Fixture*)>("_ZN6b2Body14DestroyFixtureEP9b2Fixture");
     Recorder* r = noting(GetWorld());
     const int n = r ? r->forgetFixture(fixture) : -1;
-    {
-        const Inside inside(r);
-        library(this, fixture);
-    }
+    inLibraryCall(r, [&] { library(this, fixture); });
     if (r) r->note({.kind = Call::DestroyFixture, .target = n});
 }
 
 void b2Body::SetTransform(const b2Vec2& position, float angle) {
     static auto* const library = inLibrary<void(b2Body*, const b2Vec2&, float)>("_ZN6b2Body12SetTransformERK6b2Vec2f");
     Recorder* r = noting(GetWorld());
-    {
-        const Inside inside(r);
-        library(this, position, angle);
-    }
+    inLibraryCall(r, [&] { library(this, position, angle); });
     if (r) r->note({.kind = Call::Place, .target = r->number(this), .v = position, .x = angle});
 }
 
 void b2Body::SetType(b2BodyType type) {
     static auto* const library = inLibrary<void(b2Body*, b2BodyType)>("_ZN6b2Body7SetTypeE10b2BodyType");
     Recorder* r = noting(GetWorld());
-    {
-        const Inside inside(r);
-        library(this, type);
-    }
+    inLibraryCall(r, [&] { library(this, type); });
     if (r) r->note({.kind = Call::SetType, .target = r->number(this), .n = type});
 }
 
 void b2Body::SetMassData(const b2MassData* mass) {
     static auto* const library = inLibrary<void(b2Body*, const b2MassData*)>("_ZN6b2Body11SetMassDataEPK10b2MassData");
     Recorder* r = noting(GetWorld());
-    {
-        const Inside inside(r);
-        library(this, mass);
-    }
+    inLibraryCall(r, [&] { library(this, mass); });
     if (r)
         r->note({.kind = Call::SetMass, .target = r->number(this), .v = mass->center, .x = mass->mass, .y = mass->I});
 }
@@ -606,50 +580,35 @@ void b2Body::SetMassData(const b2MassData* mass) {
 void b2Body::ResetMassData() {
     static auto* const library = inLibrary<void(b2Body*)>("_ZN6b2Body13ResetMassDataEv");
     Recorder* r = noting(GetWorld());
-    {
-        const Inside inside(r);
-        library(this);
-    }
+    inLibraryCall(r, [&] { library(this); });
     if (r) r->note({.kind = Call::ResetMass, .target = r->number(this)});
 }
 
 void b2Body::SetFixedRotation(bool flag) {
     static auto* const library = inLibrary<void(b2Body*, bool)>("_ZN6b2Body16SetFixedRotationEb");
     Recorder* r = noting(GetWorld());
-    {
-        const Inside inside(r);
-        library(this, flag);
-    }
+    inLibraryCall(r, [&] { library(this, flag); });
     if (r) r->note({.kind = Call::FixRotation, .target = r->number(this), .on = flag});
 }
 
 void b2RevoluteJoint::EnableMotor(bool flag) {
     static auto* const library = inLibrary<void(b2RevoluteJoint*, bool)>("_ZN15b2RevoluteJoint11EnableMotorEb");
     Recorder* r = noting(GetBodyA()->GetWorld());
-    {
-        const Inside inside(r);
-        library(this, flag);
-    }
+    inLibraryCall(r, [&] { library(this, flag); });
     if (r) r->note({.kind = Call::MotorOn, .target = r->number(this), .on = flag});
 }
 
 void b2RevoluteJoint::SetMotorSpeed(float speed) {
     static auto* const library = inLibrary<void(b2RevoluteJoint*, float)>("_ZN15b2RevoluteJoint13SetMotorSpeedEf");
     Recorder* r = noting(GetBodyA()->GetWorld());
-    {
-        const Inside inside(r);
-        library(this, speed);
-    }
+    inLibraryCall(r, [&] { library(this, speed); });
     if (r) r->note({.kind = Call::MotorSpeed, .target = r->number(this), .x = speed});
 }
 
 void b2RevoluteJoint::SetMaxMotorTorque(float torque) {
     static auto* const library = inLibrary<void(b2RevoluteJoint*, float)>("_ZN15b2RevoluteJoint17SetMaxMotorTorqueEf");
     Recorder* r = noting(GetBodyA()->GetWorld());
-    {
-        const Inside inside(r);
-        library(this, torque);
-    }
+    inLibraryCall(r, [&] { library(this, torque); });
     if (r) r->note({.kind = Call::MotorTorque, .target = r->number(this), .x = torque});
 }
 
