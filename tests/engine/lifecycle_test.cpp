@@ -101,6 +101,26 @@ TEST_F(Lifecycle, DestroyEndsHooksAndHandlesAtOnceAndFreesAtFrameEnd) {
                                      "Killer.update", "Killer.tick"}));
 }
 
+// Freed objects' places are taken by the next ones made: a handle to the old object must not
+// come to point at the new.
+TEST_F(Lifecycle, HandlesToADestroyedObjectStayNullWhenNewObjectsTakeItsPlace) {
+    Probe& old = probe("Old");
+    eng::GameObject* oldObject = &old.gameObject();
+    const eng::Ref<Probe> oldProbe = &old;
+    const eng::Ref<eng::GameObject> oldHandle = oldObject;
+    eng::destroy(*oldObject);
+    // Taken after the destruction, before the memory goes: null as well.
+    EXPECT_FALSE(eng::Ref<eng::GameObject>(oldObject));
+    frames(1);
+
+    std::vector<eng::Ref<Probe>> fresh;
+    for (int i = 0; i < 8; ++i) fresh.push_back(&probe("New" + std::to_string(i)));
+    EXPECT_FALSE(oldProbe);
+    EXPECT_FALSE(oldHandle);
+    EXPECT_EQ(oldHandle, nullptr);
+    for (const auto& r : fresh) EXPECT_TRUE(r);
+}
+
 TEST_F(Lifecycle, DestroyCalledAgainFromTheHooksOfADestroyRunsEachHookOnce) {
     using Make = std::function<eng::GameObject&()>;
     struct Case {

@@ -19,8 +19,8 @@ private:
     friend class GameObject;
     friend class World;
     void markDeadFromWorld() { markDead(); }
-    GameObject* owner_ = nullptr;
     bool destroying_ = false;  // its onDisable and onDestroy are under way
+    GameObject* owner_ = nullptr;
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 namespace eng {
 
 GameObject::GameObject(World& world, std::string name, int scene)
-    : world_(world), name_(std::move(name)), scene_(scene), transform_(*this) {}
+    : scene_(scene), transform_(*this), world_(world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

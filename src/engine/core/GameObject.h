@@ -100,14 +100,16 @@ private:
     bool refreshActivity();
     void parentChanged();
 
+    // The flags every hook of the frame asks, and the transform, first: beside the object's own
+    // alive flag, in the memory a behaviour's owner is first read at.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;  // the hooks of its destruction are under way
+    int scene_;
+    Transform transform_;
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    int scene_;
-    bool destroying_ = false;  // the hooks of its destruction are under way
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> contactBehaviours_;
     std::size_t componentsAdded_ = 0;

@@ -10,7 +10,16 @@ void Transform::touch() {
     ++version_;
     worldStale_ = true;
     for (TransformWatcher* w : watchers_) w->transformChanged();
-    for (Transform* c : children_) c->touch();
+    for (Transform* c : children_) {
+        // Most children of a moving body are plain placements (sprites, points): for them the
+        // change is the version and the stale mark, without a call.
+        if (c->watchers_.empty() && c->children_.empty()) {
+            ++c->version_;
+            c->worldStale_ = true;
+        } else {
+            c->touch();
+        }
+    }
 }
 
 void Transform::unwatch(TransformWatcher& w) {
@@ -54,9 +63,17 @@ void Transform::setRotation(Quat world) {
 }
 
 void Transform::setPositionAndRotation(Vec3 world, Quat rotation) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    localRotation_ = (parent_ ? parent_->rotation().inverse() * rotation : rotation).normalized();
+    const bool root = !parent_;
+    localPosition_ = root ? world : parent_->inverseTransformPoint(world);
+    localRotation_ = (root ? rotation : parent_->rotation().inverse() * rotation).normalized();
     touch();
+    if (!root || parent_) return;  // a watcher may have given it a parent
+    // A root's world placement is its local one: kept now, as physics reads it straight back
+    // (a child body's pull, the contacts).
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    worldStale_ = false;
 }
 
 void Transform::translate(Vec3 delta, Space space) {

@@ -85,18 +85,19 @@ private:
     // here or above (touch marks it), so that deep objects do not redo their parents' sums.
     void updateWorld() const;
 
-    GameObject& owner_;
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::one();
+    // What a change reads and writes on every transform below it first, together.
+    unsigned version_ = 0;
+    mutable bool worldStale_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<TransformWatcher*> watchers_;
-    unsigned version_ = 0;
-    mutable bool worldStale_ = true;
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+    GameObject& owner_;
 };
 
 }  // namespace eng
