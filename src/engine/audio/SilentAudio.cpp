@@ -23,8 +23,13 @@ bool SilentAudio::playing(int voice) const {
 
 void SilentAudio::advance(float realSeconds) {
     if (paused_) return;
-    for (Voice& v : voices_) v.remaining -= realSeconds;
-    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.remaining <= 0; });
+    bool ended = false;
+    for (Voice& v : voices_) {
+        v.remaining -= realSeconds;
+        ended = ended || (!v.loop && v.remaining <= 0);
+    }
+    // Most frames end no voice: the list is rewritten only in one that does.
+    if (ended) std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.remaining <= 0; });
 }
 
 }  // namespace eng
