@@ -43,6 +43,7 @@ public:
     void dialog(const std::string& title, const std::string& message);
     // The oldest notice not yet shown (DesktopNotices takes them), or none.
     std::optional<Notice> takeNotice();
+    bool hasNotice() const { return !notices_.empty(); }
 
     // The host operations that have something to do on a desktop, in the player's language.
     void rewardGranted();

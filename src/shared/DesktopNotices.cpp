@@ -11,23 +11,27 @@ void DesktopNotices::awake() {
 }
 
 void DesktopNotices::update() {
-    if (DesktopHost* host = DesktopHost::find()) {
-        while (auto notice = host->takeNotice()) {
-            if (notice->kind == DesktopHost::Notice::Kind::Toast) {
-                queueToast(std::move(notice->message));
-                continue;
-            }
-            if (dialogTitle) dialogTitle->text = notice->title;
-            if (dialogMessage) dialogMessage->text = notice->message;
-            eng::setActive(dialog.get(), true);
-        }
-    }
+    // Run by the frame, so the engine is there: its host is looked up without a call.
+    DesktopHost* host = eng::Engine::current().findSubsystem<DesktopHost>();
+    if (host && host->hasNotice()) [[unlikely]] takeNotices(*host);
     if (toastLeft_ > 0) {
         toastLeft_ -= eng::time().unscaledDeltaTime();
         if (toastLeft_ > 0) return;
         eng::setActive(toast.get(), false);
     }
-    showNextToast();
+    if (!waiting_.empty()) [[unlikely]] showNextToast();
+}
+
+void DesktopNotices::takeNotices(DesktopHost& host) {
+    while (auto notice = host.takeNotice()) {
+        if (notice->kind == DesktopHost::Notice::Kind::Toast) {
+            queueToast(std::move(notice->message));
+            continue;
+        }
+        if (dialogTitle) dialogTitle->text = notice->title;
+        if (dialogMessage) dialogMessage->text = notice->message;
+        eng::setActive(dialog.get(), true);
+    }
 }
 
 void DesktopNotices::queueToast(std::string message) {

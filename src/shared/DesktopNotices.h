@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 class Text;
 }  // namespace eng
+class DesktopHost;
 
 class DesktopNotices : public eng::Behaviour {
 public:
@@ -33,8 +34,10 @@ public:
     void CloseDialog();
 
 private:
+    // Out of the frame's way, as most frames bring no notice.
+    [[gnu::cold, gnu::noinline]] void takeNotices(DesktopHost& host);
+    [[gnu::cold, gnu::noinline]] void showNextToast();
     void queueToast(std::string message);
-    void showNextToast();
 
     std::deque<std::string> waiting_;
     float toastLeft_ = 0;

@@ -58,6 +58,7 @@ void LocalizationManager::applyStoredLanguage() {
 
 void LocalizationManager::setLang(const std::string& lan) {
     language = lan;
+    ++languageVersion_;
     eng::prefs().setString(PrefKeys::lang, lan);
 }
 

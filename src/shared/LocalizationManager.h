@@ -28,13 +28,17 @@ public:
 
     explicit LocalizationManager(eng::Engine& engine);
 
-    // The current code; "zh" reads the Chinese table, anything else the English one.
+    // The current code; "zh" reads the Chinese table, anything else the English one. Set
+    // through setLang only.
     std::string language = chinese;
     std::map<std::string, std::string> dic1;  // key -> Chinese
     std::map<std::string, std::string> dic2;  // key -> English
 
     // Sets the language and stores it under "lang"; any code is taken as it is.
     void setLang(const std::string& lan);
+    // Counts the calls of setLang: what has shown a text in one language compares a number
+    // every frame, not the language's code.
+    unsigned languageVersion() const { return languageVersion_; }
     // The text of `key` in the current language, or none when that table lacks it (no
     // fallback to the other language): one warning per key and language, as a text asked for
     // by code or a level that shows nothing is a fault of the table.
@@ -43,6 +47,7 @@ public:
 private:
     void applyStoredLanguage();
     mutable std::set<std::string> missingSaid_;  // "language:key"
+    unsigned languageVersion_ = 0;
 };
 
 // The text of `key` in the current language; empty when the table lacks it.

@@ -18,22 +18,31 @@ void LocalizationText::start() { apply(); }
 void LocalizationText::update() { apply(); }
 
 void LocalizationText::apply() {
-    if (!text_) text_ = gameObject().getComponent<eng::Text>();
     eng::Text* text = text_.get();
-    if (!text) {
+    // looked_ before the manager: it is known once a look-up has been made.
+    if (!text || !looked_ || manager_->languageVersion() != shownVersion_ || key != shownKey_) [[unlikely]] {
+        if (!lookUp()) return;
+        text = text_.get();
+    }
+    if (text->text != shown_) text->text = shown_;
+}
+
+bool LocalizationText::lookUp() {
+    if (!text_) text_ = gameObject().getComponent<eng::Text>();
+    if (!text_) {
         if (!reportedMissingText_)
             eng::log().error("LocalizationText on \"" + gameObject().path() + "\" has no text element to fill");
         reportedMissingText_ = true;
-        return;
+        return false;
     }
     if (!manager_) manager_ = &LocalizationManager::GetInstance();
-    if (!looked_ || key != shownKey_ || manager_->language != shownLanguage_) {
+    if (!looked_ || key != shownKey_ || manager_->languageVersion() != shownVersion_) {
         shownKey_ = key;
-        shownLanguage_ = manager_->language;
+        shownVersion_ = manager_->languageVersion();
         shown_ = manager_->GetValue(key).value_or("");
         looked_ = true;
     }
-    if (text->text != shown_) text->text = shown_;
+    return true;
 }
 
 LocalizationText& LocalizationText::bind(eng::Text& text, const std::string& key) {

@@ -2,7 +2,7 @@
 // Keeps the text element on its object showing the text of `key` in the current language.
 // Checked every frame, so a language change shows on the next frame and any other writer of
 // the text is overridden; a key missing from the current table leaves the text empty. The
-// table is read only when the key or the language changed: a frame costs a comparison.
+// table is read only when the key or the language changed: a frame costs two comparisons.
 
 #include <string>
 
@@ -28,12 +28,15 @@ public:
 
 private:
     void apply();
+    // Finds the text element and the manager, and reads the table for the key: false when
+    // there is no text element to fill. Out of the frame's way: most frames need none.
+    [[gnu::cold, gnu::noinline]] bool lookUp();
     bool reportedMissingText_ = false;
     eng::Ref<eng::Text> text_;
     LocalizationManager* manager_ = nullptr;  // lives as long as the engine
-    // What the table gave for shownKey_ in shownLanguage_.
+    // What the table gave for shownKey_ in the language of shownVersion_.
     bool looked_ = false;
+    unsigned shownVersion_ = 0;
     std::string shownKey_;
-    std::string shownLanguage_;
     std::string shown_;
 };

@@ -25,7 +25,7 @@ void SaveNotice::awake() {
 }
 
 void SaveNotice::update() {
-    const eng::SaveFault fault = eng::prefs().saveStatus().fault;
+    const eng::SaveFault fault = eng::prefs().saveFault();
     // A notice already up is read to its end even when saving works again meanwhile.
     if (fault != shownFault_) {
         shownFault_ = fault;

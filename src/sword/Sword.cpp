@@ -69,7 +69,11 @@ void Sword::SetMotorSpeed(float speed) {
         joint->setUseMotor(false);
         return;
     }
-    joint->setMotor({speed, std::fabs(speed) * 0.5f});
+    // The same motor again would change nothing in the joint. Switching the motor on is
+    // done every frame all the same: it wakes the blade's body, which keeps it from sleeping.
+    const eng::JointMotor2D motor{speed, std::fabs(speed) * 0.5f};
+    const eng::JointMotor2D now = joint->motor();
+    if (now.motorSpeed != motor.motorSpeed || now.maxMotorTorque != motor.maxMotorTorque) joint->setMotor(motor);
     joint->setUseMotor(true);
 }
 

@@ -21,6 +21,7 @@ public:
     // Sorted by byte order, as the file store sorts them.
     std::vector<std::string> keys() const override;
     SaveStatus saveStatus() const override { return status_; }
+    SaveFault saveFault() const override { return status_.fault; }
 
 private:
     SaveStatus status_;

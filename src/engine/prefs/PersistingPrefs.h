@@ -30,6 +30,7 @@ public:
     }
     std::vector<std::string> keys() const override { return store_->keys(); }
     SaveStatus saveStatus() const override { return store_->saveStatus(); }
+    SaveFault saveFault() const override { return store_->saveFault(); }
 
 private:
     std::unique_ptr<Prefs> store_;

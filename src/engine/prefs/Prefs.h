@@ -44,6 +44,8 @@ public:
     virtual std::vector<std::string> keys() const = 0;
     // None while every change returned so far is saved.
     virtual SaveStatus saveStatus() const { return {}; }
+    // saveStatus().fault, for a caller that asks every frame: without the reason's copy.
+    virtual SaveFault saveFault() const { return saveStatus().fault; }
 
     bool hasKey(const std::string& key) const { return read(key).has_value(); }
     int getInt(const std::string& key, int fallback = 0) const;

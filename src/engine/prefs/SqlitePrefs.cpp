@@ -109,4 +109,9 @@ SaveStatus SqlitePrefs::saveStatus() const {
     return impl_->status;
 }
 
+SaveFault SqlitePrefs::saveFault() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->status.fault;
+}
+
 }  // namespace eng

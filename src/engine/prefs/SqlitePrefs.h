@@ -53,6 +53,7 @@ public:
     // Sorted by byte order.
     std::vector<std::string> keys() const override;
     SaveStatus saveStatus() const override;
+    SaveFault saveFault() const override;
 
     // The absolute path of the file.
     const std::string& path() const;

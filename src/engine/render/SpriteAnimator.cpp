@@ -16,10 +16,6 @@ int SpriteAnimator::parameterIndex(std::string_view name) {
     return static_cast<int>(params_.size() - 1);
 }
 
-void SpriteAnimator::setBoolAt(int index, bool value) {
-    if (index >= 0 && static_cast<std::size_t>(index) < params_.size()) params_[static_cast<std::size_t>(index)].second = value;
-}
-
 void SpriteAnimator::setBool(const std::string& name, bool value) { setBoolAt(parameterIndex(name), value); }
 
 bool SpriteAnimator::getBool(const std::string& name) const {

@@ -30,7 +30,10 @@ public:
     bool getBool(const std::string& name) const;
     // The parameter's index (made false when new), for callers that set it every frame.
     int parameterIndex(std::string_view name);
-    void setBoolAt(int index, bool value);
+    // Inline: a walk sets its parameters every frame.
+    void setBoolAt(int index, bool value) {
+        if (index >= 0 && static_cast<std::size_t>(index) < params_.size()) params_[static_cast<std::size_t>(index)].second = value;
+    }
     // The state shown now, or empty.
     std::string currentState() const;
 
@@ -47,7 +50,8 @@ private:
         std::vector<Condition> conditions;
     };
 
-    void gatherStates();
+    // Out of the frame's way: states are gathered seldom.
+    [[gnu::cold, gnu::noinline]] void gatherStates();
     bool holds(const State& s) const;
 
     std::vector<std::pair<std::string, bool>> params_;
