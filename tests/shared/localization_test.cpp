@@ -248,6 +248,10 @@ TEST_F(LocalizationTest, CodeBindsATextToAKeyAndItFollowsTheLanguage) {
     LocalizationManager::GetInstance().setLang("zh");
     frames(1);
     EXPECT_EQ(text.text, "关闭");
+    // A key written straight into the field, as a scenario does, shows on the next frame.
+    o.getComponent<LocalizationText>()->key = "common.back";
+    frames(1);
+    EXPECT_EQ(text.text, "返回");
 }
 
 }  // namespace
