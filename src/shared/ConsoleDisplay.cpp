@@ -36,7 +36,7 @@ void ConsoleDisplay::onDestroy() {
     listenerId_ = 0;
 }
 
-void ConsoleDisplay::update() {
+[[gnu::hot]] void ConsoleDisplay::update() {
     if (eng::switches().developer && eng::input().getKeyDown(kToggleKey)) ToggleConsole();
 }
 

@@ -10,7 +10,7 @@ void DesktopNotices::awake() {
     eng::setActive(dialog.get(), false);
 }
 
-void DesktopNotices::update() {
+[[gnu::hot]] void DesktopNotices::update() {
     // Run by the frame, so the engine is there: its host is looked up without a call.
     DesktopHost* host = eng::Engine::current().findSubsystem<DesktopHost>();
     if (host && host->hasNotice()) [[unlikely]] takeNotices(*host);

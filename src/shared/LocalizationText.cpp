@@ -15,7 +15,7 @@ void LocalizationText::onEnable() {
 
 void LocalizationText::start() { apply(); }
 
-void LocalizationText::update() { apply(); }
+[[gnu::hot]] void LocalizationText::update() { apply(); }
 
 void LocalizationText::apply() {
     eng::Text* text = text_.get();

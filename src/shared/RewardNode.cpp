@@ -6,7 +6,7 @@
 
 void RewardNode::start() { eng::dontDestroyOnLoad(gameObject()); }
 
-void RewardNode::update() {
+[[gnu::hot]] void RewardNode::update() {
     if (!eng::switches().developer || !eng::input().getKeyDown(eng::Key::Delete)) return;
     const std::size_t count = eng::prefs().keys().size();
     eng::prefs().deleteAll();

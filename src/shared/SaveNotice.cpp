@@ -24,7 +24,7 @@ void SaveNotice::awake() {
     eng::setActive(notice.get(), false);
 }
 
-void SaveNotice::update() {
+[[gnu::hot]] void SaveNotice::update() {
     const eng::SaveFault fault = eng::prefs().saveFault();
     // A notice already up is read to its end even when saving works again meanwhile.
     if (fault != shownFault_) {

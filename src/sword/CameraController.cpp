@@ -29,7 +29,7 @@ void CameraController::awake() {
     if (camera) origin_Pos = camera->transform().localPosition();
 }
 
-void CameraController::fixedUpdate() {
+[[gnu::hot]] void CameraController::fixedUpdate() {
     const float dt = eng::time().fixedDeltaTime();
     if (follow_Target) {
         const float aim = MathUtils::Clamp(lookAhead_Offset, -max_LookAhead, max_LookAhead);
@@ -42,7 +42,7 @@ void CameraController::fixedUpdate() {
     if (camera && !(camera->transform().localPosition() == local)) camera->transform().setLocalPosition(local);
 }
 
-eng::Vec3 CameraController::CalculateFollowPos(float t) {
+[[gnu::hot]] eng::Vec3 CameraController::CalculateFollowPos(float t) {
     eng::Vec3 aim = transform().position();
     if (follow_Target) {
         const eng::Transform& target = follow_Target->transform();
@@ -58,7 +58,7 @@ void CameraController::Shake(float duration, float intensity, bool forceIntensit
     shake_Intensity = forceIntensity ? intensity : std::max(shake_Intensity, intensity);
 }
 
-eng::Vec3 CameraController::ShakeStep(float dt) {
+[[gnu::hot]] eng::Vec3 CameraController::ShakeStep(float dt) {
     if (shake_Duration <= 0) return {};
     shake_Duration -= dt;
     // What is left of the intensity stays stored, so a later weaker request keeps it.

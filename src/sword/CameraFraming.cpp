@@ -29,14 +29,14 @@ CameraFraming::Span CameraFraming::rigSpanShowing(float low, float high, float c
     return {std::min(lowest, highest), highest};
 }
 
-void CameraFraming::fixedUpdate() {
+[[gnu::hot]] void CameraFraming::fixedUpdate() {
     if (!rig || !character) return;
     const eng::Vec3 at = character->transform().position();
     if (verdictRuns()) frameVerdict(at, Dragon::Instance->transform().position());
     else frameCharacter(at);
 }
 
-void CameraFraming::frameCharacter(const eng::Vec3& at) {
+[[gnu::hot]] void CameraFraming::frameCharacter(const eng::Vec3& at) {
     if (rig->follow_Target.get() != character.get()) rig->follow_Target = character.get();
     // The scene's box where the character allows it; where the two disagree, the character.
     const Span hero = rigSpanShowing(at.y - character_HalfHeight, at.y + character_HalfHeight, clear_Below);

@@ -5,7 +5,7 @@
 
 namespace R57 {
 
-void CameraStageBounds::fixedUpdate() {
+[[gnu::hot]] void CameraStageBounds::fixedUpdate() {
     if (!rig || !StageMgr::Instance) return;
     const int extraStages = StageMgr::Instance->activeStage - 1;
     rig->maxBounds.x = maxX_OneStage + StageMgr::kStageWidth * static_cast<float>(extraStages > 0 ? extraStages : 0);

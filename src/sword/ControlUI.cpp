@@ -28,7 +28,7 @@ const Control kControls[] = {
 
 void ControlUI::ResetControls() { MoveLeft = MoveRight = SwordLeft = SwordRight = false; }
 
-void ControlUI::update() {
+[[gnu::hot]] void ControlUI::update() {
     if (!MainMgr::CompareState(MAIN_STATE::GAME)) return;
     const eng::Input& in = eng::input();
     if (!in.anyButtonChanged()) return;

@@ -7,7 +7,7 @@
 
 namespace R57 {
 
-void LookAtPlayer::fixedUpdate() {
+[[gnu::hot]] void LookAtPlayer::fixedUpdate() {
     PlayerController* pc = PlayerController::Instance.get();
     if (!pc || !renderer) return;
     const eng::Transform& character = pc->player ? pc->player->transform() : pc->transform();

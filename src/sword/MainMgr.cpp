@@ -73,11 +73,6 @@ void MainMgr::Game_New() {
     });
 }
 
-bool MainMgr::CompareState(MAIN_STATE s) {
-    const MainMgr* m = Instance.get();
-    return m && m->state == s;
-}
-
 void MainMgr::DelayCall(float delay, std::function<void()> callback) { startSequence(delayed(delay, std::move(callback))); }
 
 eng::Sequence MainMgr::delayed(float delay, std::function<void()> callback) {

@@ -37,7 +37,10 @@ public:
     void Game_New();
 
     // True when the live instance's state is `s`.
-    static bool CompareState(MAIN_STATE s);
+    static bool CompareState(MAIN_STATE s) {
+        const MainMgr* m = Instance.get();
+        return m && m->state == s;
+    }
 
 private:
     // Runs `callback` once after `delay` seconds of game time; nothing cancels it.

@@ -29,7 +29,7 @@ void PlayerActor::Reset(eng::Vec3 pos) {
     if (rigidBody && !rigidBody->isKinematic()) rigidBody->setKinematic(true);
 }
 
-void PlayerActor::Move(float dir) {
+[[gnu::hot]] void PlayerActor::Move(float dir) {
     if (!isAlive) return;
     const bool hit = swordTouches();
     if (!isGrounded && !hit) return;

@@ -39,13 +39,13 @@ void PlayerController::setUseControl(bool on) {
     if (MainUI* ui = MainUI::Instance.get(); ui && ui->controls) ui->controls->setActive(on);
 }
 
-void PlayerController::update() {
+[[gnu::hot]] void PlayerController::update() {
     // While game time stands still (the paused popup) the flags may change but move nothing,
     // so the character and its sword go on from where they stopped.
     if (useControl_ && eng::time().timeScale() > 0) UpdateControls();
 }
 
-void PlayerController::UpdateControls() {
+[[gnu::hot]] void PlayerController::UpdateControls() {
     PlayerActor* p = player.get();
     if (!p) return;
     const ControlUI* c = control.get();
@@ -59,7 +59,7 @@ void PlayerController::UpdateControls() {
     if (Sword* s = sword.get()) s->SetMotorSpeed(boundedSwing(speed));
 }
 
-float PlayerController::boundedSwing(float requested) {
+[[gnu::hot]] float PlayerController::boundedSwing(float requested) {
     const Sword* s = sword.get();
     const eng::HingeJoint2D* joint = s ? s->sword_Joint.get() : nullptr;
     if (requested == 0 || !joint) {
@@ -74,7 +74,7 @@ float PlayerController::boundedSwing(float requested) {
     return std::fabs(angle - swingStartAngle_) < swing_MaxTurn ? requested : 0.0f;
 }
 
-void PlayerController::fixedUpdate() {
+[[gnu::hot]] void PlayerController::fixedUpdate() {
     PlayerActor* p = player.get();
     eng::Rigidbody2D* body = p ? p->rigidBody.get() : nullptr;
     if (!body || body->isKinematic()) return;

@@ -14,7 +14,7 @@ void PlayerTrigger::setGrounded(const eng::Collider2D& other, bool grounded) {
 }
 
 void PlayerTrigger::onTriggerEnter2D(eng::Collider2D& other) { setGrounded(other, true); }
-void PlayerTrigger::onTriggerStay2D(eng::Collider2D& other) { setGrounded(other, true); }
+[[gnu::hot]] void PlayerTrigger::onTriggerStay2D(eng::Collider2D& other) { setGrounded(other, true); }
 void PlayerTrigger::onTriggerExit2D(eng::Collider2D& other) { setGrounded(other, false); }
 
 }  // namespace R57

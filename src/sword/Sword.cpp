@@ -37,7 +37,7 @@ void Sword::start() {
     if (sword_Particle) sword_Particle->setActive(false);
 }
 
-void Sword::update() {
+[[gnu::hot]] void Sword::update() {
     if (hitSFXTimer > 0) {
         hitSFXTimer -= eng::time().deltaTime();
     } else if (!sword_Particle || sword_Particle->activeSelf()) {
@@ -47,7 +47,7 @@ void Sword::update() {
     }
 }
 
-void Sword::touched() {
+[[gnu::hot]] void Sword::touched() {
     if (sword_Particle) sword_Particle->setActive(true);
     isHit = true;
     hitSFXTimer = hitSFXDelay;
@@ -60,9 +60,9 @@ void Sword::onCollisionEnter2D(const eng::Collision2D&) {
     touched();
 }
 
-void Sword::onCollisionStay2D(const eng::Collision2D&) { touched(); }
+[[gnu::hot]] void Sword::onCollisionStay2D(const eng::Collision2D&) { touched(); }
 
-void Sword::SetMotorSpeed(float speed) {
+[[gnu::hot]] void Sword::SetMotorSpeed(float speed) {
     eng::HingeJoint2D* joint = sword_Joint.get();
     if (!joint) return;
     if (speed == 0) {

@@ -51,7 +51,7 @@ bool SpriteAnimator::holds(const State& s) const {
     return true;
 }
 
-void SpriteAnimator::update() {
+[[gnu::hot]] void SpriteAnimator::update() {
     if (gatheredAt_ != gameObject().componentsAdded() + 1) gatherStates();
     SpriteAnimState* next = nullptr;
     for (const State& s : states_) {
