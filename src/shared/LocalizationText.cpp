@@ -24,8 +24,10 @@ void LocalizationText::apply() {
         if (!lookUp()) return;
         text = text_.get();
     }
-    if (text->text != shown_) text->text = shown_;
+    if (text->text != shown_) [[unlikely]] show(*text);
 }
+
+void LocalizationText::show(eng::Text& text) { text.text = shown_; }
 
 bool LocalizationText::lookUp() {
     if (!text_) text_ = gameObject().getComponent<eng::Text>();

@@ -31,6 +31,8 @@ private:
     // Finds the text element and the manager, and reads the table for the key: false when
     // there is no text element to fill. Out of the frame's way: most frames need none.
     [[gnu::cold, gnu::noinline]] bool lookUp();
+    // Writes the text over what another writer put there, or the first time.
+    [[gnu::cold, gnu::noinline]] void show(eng::Text& text);
     bool reportedMissingText_ = false;
     eng::Ref<eng::Text> text_;
     LocalizationManager* manager_ = nullptr;  // lives as long as the engine

@@ -7,7 +7,10 @@
 void RewardNode::start() { eng::dontDestroyOnLoad(gameObject()); }
 
 [[gnu::hot]] void RewardNode::update() {
-    if (!eng::switches().developer || !eng::input().getKeyDown(eng::Key::Delete)) return;
+    if (eng::switches().developer && eng::input().getKeyDown(eng::Key::Delete)) [[unlikely]] resetStore();
+}
+
+void RewardNode::resetStore() {
     const std::size_t count = eng::prefs().keys().size();
     eng::prefs().deleteAll();
     eng::log().info("Developer reset: deleted all " + std::to_string(count) + " keys of the preference store");

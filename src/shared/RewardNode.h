@@ -12,4 +12,8 @@ public:
     void start() override;
     void update() override;
     void RewardSuccess();
+
+private:
+    // The developer's reset, out of the frame's way.
+    [[gnu::cold, gnu::noinline]] void resetStore();
 };
