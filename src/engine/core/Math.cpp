@@ -4,8 +4,9 @@
 
 namespace eng {
 
-Quat Quat::axisAngle(Vec3 axis, float degrees) {
-    const Vec3 a = axis.normalized();
+Quat Quat::axisAngle(Vec3 axis, float degrees) { return unitAxisAngle(axis.normalized(), degrees); }
+
+Quat Quat::unitAxisAngle(Vec3 a, float degrees) {
     const float half = degrees * kDegToRad * 0.5f;
     const float s = std::sin(half);
     return {a.x * s, a.y * s, a.z * s, std::cos(half)};

@@ -58,6 +58,8 @@ struct Quat {
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat identity() { return {}; }
     static Quat axisAngle(Vec3 axis, float degrees);
+    // The same about an axis already of unit length (physics turns bodies so every step).
+    static Quat unitAxisAngle(Vec3 unitAxis, float degrees);
     static Quat euler(Vec3 degrees);
     static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
     Vec3 eulerAngles() const;

@@ -240,14 +240,6 @@ void PhysicsWorld2D::refresh() {
 
 namespace {
 
-// Quat::axisAngle(Vec3::forward(), degrees) to the bit, without normalising an axis of unit
-// length: every moving body asks it every step.
-Quat turnAboutForward(float degrees) {
-    const float half = degrees * kDegToRad * 0.5f;
-    const float s = std::sin(half);
-    return {0.0f * s, 0.0f * s, s, std::cos(half)};
-}
-
 // Transforms of moving bodies follow Box2D, parents first. Their colliders move with them and
 // are not queued as moved by code: their placement on the body stays what it was.
 void pullTransforms(PhysicsWorld2D::Impl& w) {
@@ -257,7 +249,7 @@ void pullTransforms(PhysicsWorld2D::Impl& w) {
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         Transform& t = b->transform();
         const b2Vec2 p = body->GetPosition();
-        t.setPositionAndRotation({p.x, p.y, t.position().z}, turnAboutForward(body->GetAngle() * kRadToDeg));
+        t.setPositionAndRotation({p.x, p.y, t.position().z}, Quat::unitAxisAngle(Vec3::forward(), body->GetAngle() * kRadToDeg));
     }
     w.pulling = false;
     // Children moved with their parents: what physics wrote is not a move by code.
